@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Fixed-size text fields of the file formats: Shift-JIS (code page 932) and UTF-16LE bytes.
+
+QByteArray StrToSjis(const QString& s);
+QString SjisToStr(const QByteArray& bytes);
+int SjisLen(const QString& s);
+int CStrLen(const QByteArray& bytes);
+void StrToSjisZ(char* field, const QString& s, int n);
+void StrToSjisSp(char* field, const QString& s, int n);
+QByteArray StrToWide(const QString& s);
+QString WideToStr(const QByteArray& bytes);
+void FillBytes(char* field, char v, int n);
