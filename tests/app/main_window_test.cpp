@@ -1,0 +1,331 @@
+#include "app/main_window.h"
+
+#include "common/date_time.h"
+#include "common/globals.h"
+#include "graphics/gra_attribute.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CallLog = std::vector<std::string>;
+
+// Stands in for a document class: answers as told and logs every call with its kind's name.
+class FakeDocument : public TJwDocument {
+public:
+    FakeDocument(std::string name, CallLog& log) : name_(std::move(name)), log_(log) {}
+
+    bool FileCheck(const QString&) override { return Record("FileCheck", checkResult); }
+    bool FileIn(const QString&) override { return Record("FileIn", readResult); }
+    void DataFree() override { Record("DataFree", true); }
+    void SetGAttLayer() override { Record("SetGAttLayer", true); }
+    void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
+
+    bool checkResult = true;
+    bool readResult = true;
+
+private:
+    bool Record(const char* call, bool result) {
+        log_.push_back(name_ + "." + call);
+        return result;
+    }
+    std::string name_;
+    CallLog& log_;
+};
+
+// The window with the message box captured instead of shown.
+class TestForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    QStringList messages;
+
+protected:
+    void ShowMessageBox(const QString& text) override { messages << text; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        ASSERT_TRUE(tmp.isValid());
+        QDir().mkpath(tmp.filePath("bin"));
+        paths = TAppPaths::Resolve(tmp.filePath("bin/rurozu"), true, tmp.filePath("config"),
+                                   tmp.filePath("cache"), 1234);
+    }
+
+    std::unique_ptr<TestForm> MakeForm() {
+        TForm1::TDocuments docs;
+        const char* names[] = {"jwc", "jwk", "jww", "jws"};
+        for (int i = 0; i < 4; ++i) {
+            auto doc = std::make_unique<FakeDocument>(names[i], log);
+            fakes[i] = doc.get();
+            docs[i] = std::move(doc);
+        }
+        auto form = std::make_unique<TestForm>(paths, std::move(docs));
+        log.clear();
+        return form;
+    }
+
+    QString MakeFile(const QString& name, const QByteArray& content = "data") {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    QTemporaryDir tmp;
+    TAppPaths paths;
+    CallLog log;
+    FakeDocument* fakes[4] = {};
+};
+
+TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
+    auto form = MakeForm();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+    ASSERT_EQ(menus[0]->menu()->actions().size(), 2);
+    EXPECT_EQ(form->MenuItem2->text(), QStringLiteral("開く(&O)..."));
+    EXPECT_EQ(form->MenuItem3->text(), QStringLiteral("終了(&X)"));
+    EXPECT_EQ(form->Label1->width(), 81);
+
+    const QStringList filters = {
+        QStringLiteral("Jw_cadファイル(*.jw*)"),     QStringLiteral("Jw_cad図面ファイル(*.jww)"),
+        QStringLiteral("JW_CAD図面ファイル(*.JWC)"), QStringLiteral("Jw_cad図形ファイル(*.jws)"),
+        QStringLiteral("JW_CAD図形ファイル(*.JWK)"),
+    };
+    EXPECT_EQ(form->OpenDialog1->nameFilters(), filters);
+    EXPECT_EQ(form->OpenDialog1->defaultSuffix(), "jww");
+    EXPECT_EQ(form->OpenDialog1->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(MainWindowTest, OpenDialogListsDrawingsInEitherCase) {
+    const QString dir = tmp.filePath("drawings");
+    QDir().mkpath(dir);
+    for (const char* name : {"plan.JWW", "PLAN.jwc", "site.jww", "notes.txt"})
+        QFile(dir + "/" + name).open(QIODevice::WriteOnly);
+
+    auto form = MakeForm();
+    form->OpenDialog1->setDirectory(dir);
+    auto* model = form->OpenDialog1->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QStringList listed;
+    QElapsedTimer waited;
+    waited.start();
+    while (listed.size() < 3 && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QModelIndex root = model->index(dir);
+        listed.clear();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            listed << model->fileName(model->index(row, 0, root));
+    }
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"PLAN.jwc", "plan.JWW", "site.jww"}));
+}
+
+TEST_F(MainWindowTest, StartsWithDefaultsWithoutSettingsFile) {
+    auto form = MakeForm();
+    EXPECT_EQ(form->IniFile, tmp.filePath("bin/rurozu.ini"));
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->size(), QSize(320, 240));
+    EXPECT_EQ(form->ZFolder, tmp.filePath("bin") + "/");
+    EXPECT_EQ(form->JwType, TForm1::JwNone);
+    EXPECT_EQ(ExeDir, tmp.filePath("bin") + "/");
+    EXPECT_TRUE(QDir(TempDir).exists());
+    EXPECT_EQ(TempDir, tmp.filePath("bin/TEMP/rurozu-1234") + "/");
+    EXPECT_EQ(ExtX1, -200);
+    EXPECT_EQ(ExtY2, 200);
+    EXPECT_EQ(ViewScale, 1);
+    EXPECT_DOUBLE_EQ(ViewX2 - ViewX1, ViewW);
+    ASSERT_NE(GraAtt, nullptr);
+    EXPECT_TRUE(GraAtt->GetDisplayMode());
+    EXPECT_EQ(GraAtt->GetDispHojo(), 1);
+    EXPECT_EQ(GraAtt->GetAttrColcol(2), 0xFF000000u);
+}
+
+TEST_F(MainWindowTest, ReadsSettingsAndFallsBackOnGarbledValues) {
+    {
+        QSettings ini(paths.IniFile, QSettings::IniFormat);
+        ini.setValue("Form/F1_X", 40);
+        ini.setValue("Form/F1_Y", "not a number");
+        ini.setValue("Form/F1_W", 500);
+        ini.setValue("File/ZFold", "/srv/drawings/");
+    }
+    auto form = MakeForm();
+    EXPECT_EQ(form->pos(), QPoint(40, 0));
+    EXPECT_EQ(form->size(), QSize(500, 240));
+    EXPECT_EQ(form->ZFolder, "/srv/drawings/");
+}
+
+TEST_F(MainWindowTest, ClosingWritesSettingsAndRemovesEmptyImageFolder) {
+    auto form = MakeForm();
+    form->ZFolder = "/srv/drawings/";
+    form->move(12, 34);
+    form->resize(400, 300);
+    const QString tempDir = TempDir;
+    ASSERT_TRUE(QDir(tempDir).exists());
+    form->close();
+
+    QSettings ini(paths.IniFile, QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Form/F1_X").toInt(), 12);
+    EXPECT_EQ(ini.value("Form/F1_Y").toInt(), 34);
+    EXPECT_EQ(ini.value("Form/F1_W").toInt(), 400);
+    EXPECT_EQ(ini.value("Form/F1_H").toInt(), 300);
+    EXPECT_EQ(ini.value("File/ZFold").toString(), "/srv/drawings/");
+    EXPECT_FALSE(QDir(tempDir).exists());
+    EXPECT_FALSE(QDir(paths.TempRoot()).exists());
+    EXPECT_EQ(GraAtt, nullptr);
+    EXPECT_EQ(log, CallLog({"jwc.DataFree", "jwk.DataFree", "jww.DataFree", "jws.DataFree"}));
+}
+
+TEST_F(MainWindowTest, ClosingKeepsAnImageFolderThatStillHoldsFiles) {
+    auto form = MakeForm();
+    const QString kept = TempDir + "kept.bmp";
+    QFile(kept).open(QIODevice::WriteOnly);
+    form->close();
+    EXPECT_TRUE(QFile::exists(kept));
+}
+
+TEST_F(MainWindowTest, UnwritableSettingsDoNotStopClosing) {
+    paths.IniFile = "/proc/rurozu-cannot-write-here.ini";
+    auto form = MakeForm();
+    form->close();
+    EXPECT_FALSE(QFile::exists(paths.IniFile));
+}
+
+struct ExtensionCase {
+    const char* file;
+    int kind;
+};
+
+TEST_F(MainWindowTest, ExtensionChoosesTheDocument) {
+    const ExtensionCase cases[] = {
+        {"a.jww", TForm1::JwJww}, {"b.JwW", TForm1::JwJww},  {"c.JWC", TForm1::JwJwc},
+        {"d.jwk", TForm1::JwJwk}, {"e.Jws", TForm1::JwJws},  {"f.txt", TForm1::JwNone},
+        {"g.jw", TForm1::JwNone}, {"noext", TForm1::JwNone}, {"h.jww.bak", TForm1::JwNone},
+    };
+    const char* names[] = {"", "jwc", "jwk", "jww", "jws"};
+    for (const ExtensionCase& c : cases) {
+        auto form = MakeForm();
+        const QString fn = MakeFile(c.file);
+        form->JwFileOpen(fn);
+        EXPECT_EQ(form->JwType, c.kind) << c.file;
+        if (c.kind == TForm1::JwNone) {
+            EXPECT_TRUE(log.empty()) << c.file;
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
+        } else {
+            ASSERT_FALSE(log.empty()) << c.file;
+            EXPECT_EQ(log.front(), std::string(names[c.kind]) + ".FileCheck") << c.file;
+            EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {
+    auto form = MakeForm();
+    const QString fn = MakeFile("plan.jww");
+    form->JwFileOpen(fn);
+    EXPECT_EQ(log,
+              CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
+                       "jws.DataFree", "jww.FileIn", "jww.SetGAttLayer", "jww.GetMinMaxZahyo"}));
+    EXPECT_EQ(CurFileName, fn);
+    EXPECT_TRUE(form->messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, FailedCheckChangesNothing) {
+    auto form = MakeForm();
+    const QString first = MakeFile("first.jwc");
+    form->JwFileOpen(first);
+    fakes[2]->checkResult = false;
+    log.clear();
+
+    form->JwFileOpen(MakeFile("broken.jww"));
+    EXPECT_EQ(log, CallLog({"jww.FileCheck"}));
+    EXPECT_EQ(form->JwType, TForm1::JwJwc);
+    EXPECT_EQ(CurFileName, first);
+    EXPECT_EQ(form->windowTitle(), "Rurozu - " + first);
+}
+
+TEST_F(MainWindowTest, PartlyReadFileWarnsOnceAndStillOpens) {
+    auto form = MakeForm();
+    fakes[2]->readResult = false;
+    const QString fn = MakeFile("damaged.jww");
+    form->JwFileOpen(fn);
+    EXPECT_EQ(form->messages, QStringList({TForm1::kPartialReadMessage}));
+    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(log.back(), "jww.GetMinMaxZahyo");
+    EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
+}
+
+TEST_F(MainWindowTest, FileTimeIsRoundedDownToTwoSeconds) {
+    auto form = MakeForm();
+    const QString fn = MakeFile("timed.jww");
+    const QDateTime odd(QDate(2024, 5, 6), QTime(7, 8, 9, 500));
+    QFile f(fn);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(odd, QFileDevice::FileModificationTime));
+    f.close();
+
+    form->JwFileOpen(fn);
+    EXPECT_EQ(DateTimeToQt(CurFileTime), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 8)));
+}
+
+TEST_F(MainWindowTest, DialogRemembersTheFolderEvenOfARejectedFile) {
+    auto form = MakeForm();
+    const QString dir = tmp.filePath("other");
+    QDir().mkpath(dir);
+    const QString txt = dir + "/readme.txt";
+    QFile(txt).open(QIODevice::WriteOnly);
+
+    form->OpenDialogAccepted(txt);
+    EXPECT_EQ(form->ZFolder, dir + "/");
+    EXPECT_EQ(form->JwType, TForm1::JwNone);
+    EXPECT_TRUE(log.empty());
+    form->close();
+    EXPECT_EQ(QSettings(paths.IniFile, QSettings::IniFormat).value("File/ZFold").toString(),
+              dir + "/");
+}
+
+TEST_F(MainWindowTest, ReferenceFileIsLookedForBesideEachDrawing) {
+    MakeFile("bin/Jw_win.jwf", "REF_FILE=myvars.txt\r\n");
+    auto form = MakeForm();
+    EXPECT_EQ(form->ref_file, "MYVARS.TXT");
+    EXPECT_EQ(RefVarN, 0);
+
+    QDir().mkpath(tmp.filePath("job"));
+    MakeFile("job/MyVars.txt", "%%site\tTokyo\r\n");
+    form->JwFileOpen(MakeFile("job/plan.jww"));
+    ASSERT_EQ(RefVarN, 1);
+    EXPECT_EQ(RefVars[0].name, "%%site");
+    EXPECT_EQ(RefVars[0].value, "Tokyo");
+}
+
+TEST_F(MainWindowTest, DosEraDrawingsGetTheDefaultPensOfTheCurrentBackground) {
+    auto form = MakeForm();
+    GraAtt->SetBackColor(1);
+    GraAtt->SetAttrCol(2, 0xFF123456u);
+    GraAtt->SetAttrTyppa1(2, 0, 9.0);
+    form->JwFileOpen(MakeFile("old.jwc"));
+    EXPECT_EQ(GraAtt->GetAttrColcol(2), 0xFFFFFFFFu);
+    EXPECT_DOUBLE_EQ(GraAtt->GetAttrTyppa1(2, 0), 0.36);
+}
+
+} // namespace
