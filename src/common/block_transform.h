@@ -7,9 +7,8 @@
 
 void BlkPt(double x, double y, double sc, double bx, double by, double b1, double b2, double b3,
            double b4, double& ox, double& oy);
-void BlkLine(double x1, double y1, double x2, double y2, double sc, double bx, double by,
-             double b1, double b2, double b3, double b4, double& ox1, double& oy1, double& ox2,
-             double& oy2);
+void BlkLine(double x1, double y1, double x2, double y2, double sc, double bx, double by, double b1,
+             double b2, double b3, double b4, double& ox1, double& oy1, double& ox2, double& oy2);
 
 // A point with its marker as it appears through a block.
 struct TBlkTenResult {

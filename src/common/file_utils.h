@@ -5,16 +5,26 @@
 #include <QString>
 
 // File-name and file utilities. Paths coming from Windows drawings use "\", so both "\" and "/"
-// separate folders; errors become the result, never an exception.
+// separate folders; errors become the result, never an exception. A path holding a NUL
+// character names no file: DirOf, NameOf and SwapExt give "" for it.
 
+// path + "/" unless it already ends in "/" or "\".
 QString AddDelim(const QString& path);
+// The folder part with its delimiter ("C:\jww\a.bmp" -> "C:\jww\"); "" when path has none.
 QString DirOf(const QString& path);
 QString NameOf(const QString& path);
+// The extension with its dot, lower-cased.
 QString ExtOf(const QString& path);
+// path with its extension (if any) replaced by ext.
 QString SwapExt(const QString& path, const QString& ext);
+// An existing regular file, links followed.
 bool FileThere(const QString& path);
 bool DelFile(const QString& path);
+// Removes the folder only when it is empty.
 bool DelDir(const QString& path);
+// Birth time where the file system keeps one, else the last-write time; 0 for a missing file.
 TDateTime FileCTime(const QString& path);
 TDateTime FileWTime(const QString& path);
+// Copies in blocks of 4096 bytes; a failed copy leaves no destination file behind. A source
+// that cannot be opened, or a destination that is the source itself, copies nothing.
 void CopyFileBlk(const QString& src, const QString& dst);

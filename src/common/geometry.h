@@ -8,6 +8,8 @@ void RotPt(double& ox, double& oy, double x, double y, double cx, double cy, dou
 void RotPtDeg(double& ox, double& oy, double x, double y, double cx, double cy, double deg);
 // Direction of (dx, dy) in [0, 2*pi); 0 for a null vector.
 double VecAngle(double dx, double dy);
+// Degrees brought into [0, 360); within 1e-10 (tol, inclusive) of 0 or 360 gives 0, and so does
+// a NaN or infinite input.
 double NormDeg(double deg);
 double NormDegTol(double deg, double tol);
 double Dist2P(double x1, double y1, double x2, double y2);
