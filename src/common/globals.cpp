@@ -4,6 +4,11 @@ double ViewW, ViewH, ViewScale;
 double ViewX1, ViewY1, ViewX2, ViewY2;
 double ExtX1, ExtY1, ExtX2, ExtY2;
 TgraAttribute* GraAtt;
+TGraph2* Graph;
+QVector<double> WldPts;
+int WldPtN;
+QVector<QPointF> ScrPts;
+int ScrPtN;
 QString ExePath, ExeDir, TempDir;
 QString CurFileName;
 TDateTime CurFileTime;
@@ -17,14 +22,18 @@ namespace {
 const bool initialised = (ResetGlobals(), true);
 } // namespace
 
-void ResetGlobals()
-{
+void ResetGlobals() {
     ViewW = ViewH = 0;
     ViewScale = 1;
     ViewX1 = ViewY1 = ViewX2 = ViewY2 = 0;
     ExtX1 = ExtY1 = -200;
     ExtX2 = ExtY2 = 200;
     GraAtt = nullptr;
+    Graph = nullptr;
+    WldPts.clear();
+    WldPtN = 0;
+    ScrPts.clear();
+    ScrPtN = 0;
     ExePath.clear();
     ExeDir.clear();
     TempDir.clear();

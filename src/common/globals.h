@@ -5,9 +5,11 @@
 
 #include "common/basic_types.h"
 
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
+class TGraph2;
 class TgraAttribute;
 
 // View state: panel size in pixels, pixels per drawing millimetre, and the drawing coordinates
@@ -20,6 +22,17 @@ extern double ExtX1, ExtY1, ExtX2, ExtY2;
 
 // The graphic attribute table; owned by the main window (or by a test), not by this module.
 extern TgraAttribute* GraAtt;
+
+// The drawing surface of the latest repaint; owned by the main window.
+extern TGraph2* Graph;
+
+// Point buffers of the drawing surface: a caller fills one, calls a primitive and empties it.
+// WldPts holds WldPtN points in drawing coordinates as x0, y0, x1, y1, …; ScrPts holds ScrPtN
+// screen points.
+extern QVector<double> WldPts;
+extern int WldPtN;
+extern QVector<QPointF> ScrPts;
+extern int ScrPtN;
 
 // The program's own path, its folder and the folder for extracted images (with a trailing "/").
 extern QString ExePath, ExeDir, TempDir;

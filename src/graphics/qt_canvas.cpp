@@ -1,0 +1,1 @@
+#include "graphics/qt_canvas.h"

@@ -1,0 +1,1 @@
+#include "graphics/tgraph2.h"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "graphics/canvas.h"
+
+// The drawing surface of one repaint. Screen primitives (G…) take pixels and go straight to the
+// canvas; drawing primitives (GL…) take drawing coordinates, clip them against the view state,
+// transform them to pixels and reduce whatever spans at most two pixels to a single dot.
+//
+// Every Integer-returning GL function gives the GL result: 0 drawn, 1 wholly outside the view,
+// 2 reduced to a single dot, 3 too few points.
+//
+// The BL forms pass every point through the block transform
+// ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc).
+class TGraph2 {
+public:
+    explicit TGraph2(Canvas* Ca);
+    virtual ~TGraph2();
+    TGraph2(const TGraph2&) = delete;
+    TGraph2& operator=(const TGraph2&) = delete;
+
+    // Screen primitives; angles in degrees, negated for the downward screen y.
+    void GCls(Cardinal col);
+    void GPenSet(Cardinal col, int typ, double wid);
+    void GTen(double x, double y);
+    void GLine(double x1, double y1, double x2, double y2);
+    void GBox(double x1, double y1, double x2, double y2);
+    void GRBox(double x1, double y1, double x2, double y2, double rx, double ry);
+    void GCircle(double x, double y, double r);
+    void GEllipse(double x1, double y1, double x2, double y2);
+    void GArc(double x, double y, double r, double sa, double da);
+    void GEllipseArc(double x, double y, double rx, double ry, double sa, double da);
+    void GPolyline();
+    void GPolygon();
+    void GSolid();
+
+    // Drawing primitives; angles in radians.
+    void GLTransPt(double x1, double y1, double& x2, double& y2) const;
+    void GLPenSet(int lay, int col, int typ, double wid);
+    void GLPenSet(int lay, int col, int typ, double wid, Cardinal dcol);
+    int GLLine(double x1, double y1, double x2, double y2);
+    int GLBox(double x1, double y1, double x2, double y2);
+    int GLBoxA(double x1, double y1, double x2, double y2, double a);
+    int GLEllipse(double cx, double cy, double r, double h, double a);
+    int GLEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da);
+    int GLEllipseBL(double cx, double cy, double r, double h, double a, double bx, double by,
+                    double b1, double b2, double b3, double b4, double sc);
+    int GLEllipseArcBL(double cx, double cy, double r, double h, double a, double sa, double da,
+                       double bx, double by, double b1, double b2, double b3, double b4, double sc);
+    int GLPolyline();
+
+    // Line-type patterns laid along the geometry in drawing units; a pattern continues from one
+    // call to the next when the segment starts where the last one of the same layer and type
+    // ended.
+    void GLSetDT();
+    int GLLineDT(int lay, int typ, double x1, double y1, double x2, double y2);
+    int GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a,
+                       double sa, double da);
+    int GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, double h, double a,
+                         double sa, double da, double bx, double by, double b1, double b2,
+                         double b3, double b4, double sc);
+
+    // Filled areas, in the fill colour of the last pen selection.
+    int GLSolid();
+    int GLSolidCircle(double cx, double cy, double r);
+    int GLSolidArc(int sty, double cx, double cy, double r, double h, double a, double sa,
+                   double da, double zf);
+    int GLSolidArcBL(int sty, double cx, double cy, double r, double h, double a, double sa,
+                     double da, double zf, double bx, double by, double b1, double b2, double b3,
+                     double b4, double sc);
+
+    Canvas* C;
+    // Pattern continuation: layer, type and end point of the last patterned segment, the
+    // pattern entry in progress and how much of it was used.
+    int LastLay = -1;
+    int LastTyp = -1;
+    double LastX = 0;
+    double LastY = 0;
+    int LastSeg = 0;
+    double LastLen = 0;
+    // The 1-pixel stroke of dots; its colour follows every pen change.
+    Canvas::Stroke br0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "graphics/canvas.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// A canvas that writes down every call as one line of text, so that tests compare exactly what
+// the drawing surface asked for. Numbers are printed with up to 6 significant digits.
+class RecordingCanvas : public Canvas {
+public:
+    std::vector<std::string> calls;
+
+    void Clear(Cardinal color) override { Add("Clear(" + Color(color) + ")"); }
+    void SetStroke(const Stroke& s) override {
+        Add("Stroke(" + Color(s.color) + "," + Num(s.thickness) + "," + DashName(s.dash) + ")");
+    }
+    void SetFill(Cardinal color) override { Add("Fill(" + Color(color) + ")"); }
+    void DrawLine(QPointF a, QPointF b) override { Add("Line(" + Pt(a) + "," + Pt(b) + ")"); }
+    void DrawLine(QPointF a, QPointF b, const Stroke& s) override {
+        Add("Dot(" + Pt(a) + "," + Pt(b) + "," + Color(s.color) + "," + Num(s.thickness) + ")");
+    }
+    void DrawRect(const QRectF& r) override { Add("Rect(" + Rect(r) + ")"); }
+    void DrawRoundRect(const QRectF& r, double rx, double ry) override {
+        Add("RoundRect(" + Rect(r) + "," + Num(rx) + "," + Num(ry) + ")");
+    }
+    void DrawEllipse(const QRectF& r) override { Add("Ellipse(" + Rect(r) + ")"); }
+    void DrawArc(QPointF c, double rx, double ry, double startDeg, double sweepDeg) override {
+        Add("Arc(" + Pt(c) + "," + Num(rx) + "," + Num(ry) + "," + Num(startDeg) + "," +
+            Num(sweepDeg) + ")");
+    }
+    void DrawPolyline(const QPointF* pts, int n) override { Add("Polyline" + Pts(pts, n)); }
+    void DrawPolygon(const QPointF* pts, int n) override { Add("Polygon" + Pts(pts, n)); }
+    void FillPolygon(const QPointF* pts, int n) override { Add("FillPolygon" + Pts(pts, n)); }
+
+    static std::string Num(double v) { return QString::number(v, 'g', 6).toStdString(); }
+    static std::string Pt(QPointF p) { return Num(p.x()) + " " + Num(p.y()); }
+
+private:
+    void Add(const std::string& call) { calls.push_back(call); }
+    static std::string Color(Cardinal c) {
+        return QString::asprintf("#%08x", static_cast<unsigned>(c)).toStdString();
+    }
+    static std::string Rect(const QRectF& r) { return Pt(r.topLeft()) + "," + Pt(r.bottomRight()); }
+    static std::string Pts(const QPointF* pts, int n) {
+        std::string s = "[";
+        for (int i = 0; i < n; ++i)
+            s += (i ? "," : "") + Pt(pts[i]);
+        return s + "]";
+    }
+    static std::string DashName(Dash d) {
+        static const char* const names[] = {"Solid", "Dash", "Dot", "DashDot", "DashDotDot"};
+        return names[static_cast<int>(d)];
+    }
+};
