@@ -19,4 +19,9 @@ public:
     virtual void SetGAttLayer() = 0;
     // Sets the drawing extents (ExtX1 .. ExtY2) to the document's.
     virtual void GetMinMaxZahyo() = 0;
+    // Draws the whole document through the drawing surface Graph.
+    virtual void GLDrawALL() = 0;
+    // The paper range in drawing coordinates; false when the kind has none, and the drawing
+    // extents serve instead.
+    virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) = 0;
 };

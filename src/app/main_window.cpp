@@ -1,20 +1,29 @@
 #include "app/main_window.h"
 
 #include "app/ref_file.h"
+#include "app/time_text.h"
+#include "app/view_state.h"
 #include "common/date_time.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/numbers.h"
 #include "common/string_utils.h"
 #include "graphics/gra_attribute.h"
+#include "graphics/qt_canvas.h"
+#include "graphics/tgraph2.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRubberBand>
 #include <QSettings>
 #include <QStatusBar>
@@ -87,6 +96,9 @@ void TForm1::BuildControls() {
     resize(320, 240);
 
     Panel1 = new QWidget(this);
+    Panel1->setMouseTracking(true); // the status bar follows the cursor without a button
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+    Panel1->installEventFilter(this);
     setCentralWidget(Panel1);
 
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -121,6 +133,7 @@ void TForm1::FormCreate() {
     TempDir = paths_.TempDir;
     IniFile = paths_.IniFile;
     OpenIniFile();
+    layout()->activate(); // the panel takes its size from the window before it is first shown
 
     ViewW = Panel1->width();
     ViewH = Panel1->height();
@@ -274,6 +287,7 @@ void TForm1::JwFileOpen(const QString& fn) {
     }
     doc->SetGAttLayer();
     doc->GetMinMaxZahyo();
+    dispBai(0, 0, 1);
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
 }
 
@@ -320,4 +334,327 @@ void TForm1::JwsFileColorSet() {
 
 void TForm1::JwsFileLtypeSet() {
     if (ltypjws != 0) GraAtt->SetDefaultLtype();
+}
+
+// ---- Rendering and view commands ----
+
+namespace {
+
+// A white image of the given size with src drawn at offset; what the panel shows between
+// renders.
+QImage OnWhite(const QSize& size, const QImage& src, QPointF offset) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    if (!src.isNull()) {
+        QPainter p(&img);
+        p.drawImage(offset, src);
+    }
+    return img;
+}
+
+QSize PixelSize(double w, double h) {
+    return QSize(std::max(0, int(std::lround(w))), std::max(0, int(std::lround(h))));
+}
+
+// MouseBtnState bits of a mouse event.
+int ShiftBits(const QMouseEvent* e) {
+    int bits = 0;
+    const Qt::MouseButtons buttons = e->buttons() | e->button();
+    if (buttons & Qt::LeftButton) bits |= 0x001;
+    if (buttons & Qt::RightButton) bits |= 0x002;
+    if (buttons & Qt::MiddleButton) bits |= 0x004;
+    if (e->type() == QEvent::MouseButtonDblClick) bits |= 0x008;
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods & Qt::ShiftModifier) bits |= 0x010;
+    if (mods & Qt::AltModifier) bits |= 0x020;
+    if (mods & Qt::ControlModifier) bits |= 0x040;
+    if (mods & Qt::MetaModifier) bits |= 0x080;
+    if (e->pointerType() == QPointingDevice::PointerType::Finger) bits |= 0x100;
+    if (e->pointerType() == QPointingDevice::PointerType::Pen) bits |= 0x200;
+    return bits;
+}
+
+constexpr int kRightButton = 0x002;
+constexpr int kDragMask = 0x301; // left button, touch or pen
+
+bool IsDragging(int state) {
+    return !(state & kRightButton) && (state & kDragMask);
+}
+
+// The Windows virtual-key codes the view keys are known by.
+int VirtualKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Insert:
+        return 0x2D;
+    default:
+        return 0;
+    }
+}
+
+// The gesture a right drag from (x1, y1) to (x2, y2) in panel pixels stands for.
+QString RightDragLabel(double x1, double y1, double x2, double y2) {
+    if (std::fabs(x2 - x1) <= 5 || std::fabs(y2 - y1) <= 5) return QStringLiteral("[画面移動]");
+    const bool right = x2 > x1;
+    const bool down = y2 > y1;
+    if (right && down) return QStringLiteral("[画面拡大]");
+    if (!right && !down) return QStringLiteral("[画面縮小]");
+    if (right) return QStringLiteral("[全体表示]");
+    return QStringLiteral("[用紙範囲表示]");
+}
+
+} // namespace
+
+void TForm1::dispDraw() {
+    QElapsedTimer t0;
+    t0.start();
+    Selection1->hide();
+    im = QImage(PixelSize(ViewW, ViewH), QImage::Format_ARGB32_Premultiplied);
+    if (!im.isNull()) {
+        QtCanvas canvas(im);
+        TGraph2 graph(&canvas);
+        Graph = &graph;
+        graph.GCls(GraAtt->GetBackColor());
+        if (TJwDocument* doc = Document(JwType)) doc->GLDrawALL();
+        Graph = nullptr;
+    }
+    RepBmp = im;
+    Label2->setText(QStringLiteral("描画完了：") + DurationText(t0.elapsed()));
+    Panel1->update();
+}
+
+void TForm1::Panel1Paint() {
+    if (!WrkBmp.isNull()) return;
+    ViewResizeKeepTopLeft(Panel1->width(), Panel1->height());
+    im = OnWhite(Panel1->size(), RepBmp, QPointF(0, 0));
+}
+
+void TForm1::BeginViewCommand(const QString& progress) {
+    ViewW = Panel1->width();
+    ViewH = Panel1->height();
+    Label2->setText(progress);
+    Label2->repaint();
+}
+
+void TForm1::dispBai(double px, double py, double bai) {
+    BeginViewCommand(QStringLiteral("描画中です"));
+    ViewFit(px, py, bai);
+    dispDraw();
+}
+
+void TForm1::dispMove(double x, double y) {
+    BeginViewCommand(QStringLiteral("[画面移動]描画中です"));
+    ViewMoveTo(x, y);
+    dispDraw();
+}
+
+void TForm1::dispZoom(double x1, double y1, double x2, double y2) {
+    BeginViewCommand(QStringLiteral("[画面拡大]描画中です"));
+    ViewShowRect(x1, y1, x2, y2, 1.0);
+    dispDraw();
+}
+
+void TForm1::dispZoomDown(double x1, double y1, double x2, double y2) {
+    BeginViewCommand(QStringLiteral("[画面縮小]描画中です"));
+    ViewZoomOut(x1, y1, x2, y2);
+    dispDraw();
+}
+
+void TForm1::dispZoomPap() {
+    BeginViewCommand(QStringLiteral("[用紙範囲表示]描画中です"));
+    double x1 = ExtX1, y1 = ExtY1, x2 = ExtX2, y2 = ExtY2;
+    if (TJwDocument* doc = Document(JwType); doc && !doc->GetPaperRange(x1, y1, x2, y2)) {
+        x1 = ExtX1;
+        y1 = ExtY1;
+        x2 = ExtX2;
+        y2 = ExtY2;
+    }
+    ViewShowRect(x1, y1, x2, y2, 1.05);
+    dispDraw();
+}
+
+void TForm1::dispMouseWheel(double r) {
+    ViewZoomAt(lastMousePos_.x(), lastMousePos_.y(), r);
+    dispDraw();
+}
+
+void TForm1::dispRBBox() {
+    const QRectF band =
+        QRectF(QPointF(DrawRBx1, DrawRBy1), QPointF(DrawRBx2, DrawRBy2)).normalized();
+    Selection1->setGeometry(band.toRect());
+    Selection1->show();
+}
+
+void TForm1::Panel1MouseDown(int Shift, double X, double Y) {
+    if (!(MouseBtnState & 0x003)) {
+        MouseBtnX = X;
+        MouseBtnY = Y;
+    }
+    MouseBtnState |= Shift;
+    if (IsDragging(MouseBtnState)) WrkBmp = im;
+}
+
+void TForm1::Panel1MouseMove(int Shift, double X, double Y) {
+    Q_UNUSED(Shift);
+    lastMousePos_ = QPointF(X, Y);
+    const double x = RoundPlaces(ViewPixelToX(X), 4, 2);
+    const double y = RoundPlaces(ViewPixelToY(Y), 4, 2);
+    Label2->setText(QStringLiteral("X:") + FltStr(x) + QStringLiteral("，Y:") + FltStr(y));
+
+    if (MouseBtnState & kRightButton) {
+        Label1->setText(RightDragLabel(DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2));
+        DrawRBx1 = MouseBtnX;
+        DrawRBy1 = MouseBtnY;
+        DrawRBx2 = X;
+        DrawRBy2 = Y;
+        dispRBBox();
+    } else if (IsDragging(MouseBtnState)) {
+        Label1->setText(QStringLiteral("[ドラッグ移動]"));
+        if (!WrkBmp.isNull() && !im.isNull()) {
+            im = OnWhite(im.size(), WrkBmp, QPointF(X - MouseBtnX, Y - MouseBtnY));
+            Panel1->update();
+        }
+    }
+}
+
+void TForm1::Panel1MouseUp(double X, double Y) {
+    const double px = ViewPixelToX(MouseBtnX);
+    const double py = ViewPixelToY(MouseBtnY);
+    const double qx = ViewPixelToX(X);
+    const double qy = ViewPixelToY(Y);
+    const double tolerance = 5 / ViewScale;
+
+    if (MouseBtnState & kRightButton) {
+        Selection1->hide();
+        if (std::fabs(qx - px) <= tolerance || std::fabs(qy - py) <= tolerance) {
+            Label1->setText(QStringLiteral("[画面移動]"));
+            dispMove(px, py);
+        } else if (qx > px && qy < py) {
+            dispZoom(px, py, qx, qy);
+        } else if (qx < px && qy > py) {
+            dispZoomDown(px, py, qx, qy);
+        } else if (qx > px && qy > py) {
+            dispBai(0, 0, 1);
+        } else {
+            dispZoomPap();
+        }
+    } else if (IsDragging(MouseBtnState)) {
+        WrkBmp = QImage();
+        ViewShift(px - qx, py - qy);
+        dispDraw();
+    }
+    MouseBtnState = 0;
+}
+
+double TForm1::WheelFactor(bool towardsUser) const {
+    const bool halve = towardsUser == (mwheel1 != 0);
+    return halve ? 1 / mwheel2 : mwheel2;
+}
+
+void TForm1::Panel1MouseWheel(int WheelDelta) {
+    const bool towardsUser = WheelDelta < 0;
+    Label1->setText(towardsUser ? QStringLiteral("[ホイール縮小]")
+                                : QStringLiteral("[ホイール拡大]"));
+    dispMouseWheel(WheelFactor(towardsUser));
+}
+
+void TForm1::FormKeyDown(int& Key, bool Shift) {
+    const double step = Shift ? 0.1 : 0.5; // half the window, a fifth of that with Shift
+    switch (Key) {
+    case 0x21:
+        dispMouseWheel(WheelFactor(true));
+        break;
+    case 0x22:
+        dispMouseWheel(WheelFactor(false));
+        break;
+    case 0x23:
+    case 0x2D:
+        ViewW = Panel1->width();
+        ViewH = Panel1->height();
+        SetViewCentre((ExtX1 + ExtX2) / 2, (ExtY1 + ExtY2) / 2, ViewScale);
+        dispDraw();
+        break;
+    case 0x24:
+        dispBai(0, 0, 1);
+        break;
+    case 0x25:
+    case 0x27:
+        ViewShift((Key == 0x25 ? -step : step) * (ViewX2 - ViewX1), 0);
+        dispDraw();
+        break;
+    case 0x26:
+    case 0x28:
+        ViewShift(0, (Key == 0x26 ? step : -step) * (ViewY2 - ViewY1));
+        dispDraw();
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    int key = VirtualKey(event->key());
+    if (key == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    FormKeyDown(key, event->modifiers() & Qt::ShiftModifier);
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Panel1) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint: {
+        Panel1Paint();
+        QPainter(Panel1).drawImage(0, 0, im);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        Panel1MouseDown(ShiftBits(e), e->position().x(), e->position().y());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        Panel1MouseMove(ShiftBits(e), e->position().x(), e->position().y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        Panel1MouseUp(e->position().x(), e->position().y());
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto* e = static_cast<QWheelEvent*>(event);
+        lastMousePos_ = e->position();
+        wheelRemainder_ += e->angleDelta().y();
+        while (std::abs(wheelRemainder_) >= QWheelEvent::DefaultDeltasPerStep) {
+            const int step = wheelRemainder_ > 0 ? QWheelEvent::DefaultDeltasPerStep
+                                                 : -QWheelEvent::DefaultDeltasPerStep;
+            wheelRemainder_ -= step;
+            Panel1MouseWheel(step);
+        }
+        return false; // not marked as handled
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
 }

@@ -3,7 +3,9 @@
 #include "app/app_paths.h"
 #include "app/jw_document.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QPointF>
 
 #include <array>
 #include <memory>
@@ -40,6 +42,27 @@ public:
     void OpenDialogAccepted(const QString& fn);
     void JwFileOpen(const QString& fn);
 
+    // Rendering and the view commands; each command ends in a full render.
+    void dispDraw();
+    void Panel1Paint();
+    void dispBai(double px, double py, double bai);
+    void dispMove(double x, double y);
+    void dispZoom(double x1, double y1, double x2, double y2);
+    void dispZoomDown(double x1, double y1, double x2, double y2);
+    void dispZoomPap();
+    // Zooms by r about the last mouse position over the panel.
+    void dispMouseWheel(double r);
+    void dispRBBox();
+
+    // Input, in panel pixels; Shift holds the MouseBtnState bits of the event.
+    void Panel1MouseDown(int Shift, double X, double Y);
+    void Panel1MouseMove(int Shift, double X, double Y);
+    void Panel1MouseUp(double X, double Y);
+    void Panel1MouseWheel(int WheelDelta);
+    // Key is a Windows virtual-key code (Page Up 0x21 … Down 0x28, Insert 0x2D); a handled key
+    // is cleared to 0.
+    void FormKeyDown(int& Key, bool Shift);
+
     // Jw_cad environment: the reference file of user text variables and the colour and
     // line-type defaults of the kinds that bring none of their own.
     void GetRefFileName();
@@ -66,6 +89,13 @@ public:
     double MouseBtnY = 0;
     int mwheel1 = 1;
     double mwheel2 = 2.0;
+    double DrawRBx1 = 0;
+    double DrawRBy1 = 0;
+    double DrawRBx2 = 0;
+    double DrawRBy2 = 0;
+    QImage im;     // what the panel shows
+    QImage RepBmp; // the last finished rendering
+    QImage WrkBmp; // snapshot of im while dragging; null otherwise
     int colback = 0;
     int coljww = 2;
     int ltypjww = 2;
@@ -81,6 +111,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The one message the user ever sees; tests replace it.
     virtual void ShowMessageBox(const QString& text);
 
@@ -90,6 +122,13 @@ private:
     void FormShow();
     void FormClose();
     TJwDocument* Document(int kind) const;
+    void BeginViewCommand(const QString& progress);
+    double WheelFactor(bool towardsUser) const;
+
+    // Where the mouse last was over the panel, for zooming by keys.
+    QPointF lastMousePos_;
+    // Wheel movement not yet worth a zoom step (high-resolution wheels send fractions of 120).
+    int wheelRemainder_ = 0;
 
     TAppPaths paths_;
     TDocuments docs_;

@@ -1,1 +1,226 @@
 #include "graphics/tgraph2.h"
+
+#include "common/block_transform.h"
+#include "common/geometry.h"
+#include "common/globals.h"
+#include "graphics/clip.h"
+#include "graphics/gra_attribute.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr double kTiny = 1e-14;
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr int kMaxChords = 72;
+constexpr int kMaxEntries = 32;
+
+struct LinePattern {
+    int seg = 0;
+    double pa[kMaxEntries] = {};
+    double amp = 0;
+};
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The pattern of line type typ, or none when the line is drawn solid: a solid type, a pattern
+// spanning at most 2 pixels, or a damaged table. The entries' own sum is checked as well as
+// pit, since pit is stored apart from them and a walk over entries that add up to nothing
+// would never reach the end of the line.
+std::optional<LinePattern> VisiblePattern(int typ) {
+    if (!GraAtt) return std::nullopt;
+    LinePattern p;
+    p.seg = std::clamp(GraAtt->GetAttrTypseg(typ), 0, kMaxEntries);
+    if (p.seg == 0) return std::nullopt;
+    const double pit = GraAtt->GetAttrTyppit(typ);
+    if (!std::isfinite(pit) || !(pit * ViewScale > 2)) return std::nullopt;
+    double pat[kMaxEntries] = {};
+    GraAtt->GetAttrTyppat(typ, pat);
+    double sum = 0;
+    for (int i = 0; i < p.seg; ++i) {
+        p.pa[i] = pat[i];
+        sum += std::fabs(pat[i]);
+    }
+    p.amp = GraAtt->GetAttrTypamp(typ);
+    if (!std::isfinite(sum) || !std::isfinite(p.amp) || !(sum * ViewScale > 2)) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+bool IsRandom(const LinePattern& p) {
+    return std::fabs(p.amp) >= kTiny;
+}
+
+// What must span 2 pixels for the pattern to be seen: a random line's amplitude, otherwise the
+// widest gap.
+double Visibility(const LinePattern& p) {
+    if (IsRandom(p)) return std::fabs(p.amp);
+    double gap = 0;
+    for (int i = 0; i < p.seg; ++i) {
+        if (p.pa[i] < 0) gap = std::max(gap, -p.pa[i]);
+    }
+    return gap;
+}
+
+// Every pass over the entries covers the pattern length, which spans more than 2 pixels, so a
+// walk along lenPx pixels ends well within this; the bound only stops a walk that a tampered
+// continuation state would never end.
+long long WalkBound(int seg, double lenPx) {
+    return static_cast<long long>(seg * (std::fmin(lenPx, 1e6) / 2 + 3));
+}
+
+// Position in the pattern, carried from one segment to the next.
+struct Phase {
+    int entry = 0;
+    double used = 0;
+};
+
+// Lays the pattern along (x1, y1)-(x2, y2) from phase ph and leaves ph where the segment ends.
+// Every dash is its own clipped line; a random line zigzags amp to either side of the axis,
+// gaps included, and comes back to the axis at the end.
+void WalkPattern(TGraph2& g, const LinePattern& p, double x1, double y1, double x2, double y2,
+                 double lenPx, Phase& ph) {
+    double len = Dist2P(x1, y1, x2, y2);
+    const double th = VecAngle(x2 - x1, y2 - y1);
+    const double ux = std::cos(th), uy = std::sin(th);
+    const bool random = IsRandom(p);
+    double cx = x1, cy = y1; // axis point reached
+    double qx = x1, qy = y1; // path point of a random line
+    const long long bound = WalkBound(p.seg, lenPx);
+    for (long long n = 0; n < bound; ++n) {
+        const double e = p.pa[ph.entry];
+        const double step = std::min(std::fabs(e) - ph.used, len);
+        const double nx = cx + step * ux, ny = cy + step * uy;
+        const bool last = len - step <= kTiny;
+        if (random) {
+            double ox = nx, oy = ny;
+            if (!last && e != 0) {
+                const double side = e > 0 ? th + kHalfPi : th - kHalfPi;
+                ox += p.amp * std::cos(side);
+                oy += p.amp * std::sin(side);
+            }
+            g.GLLine(qx, qy, ox, oy);
+            qx = ox;
+            qy = oy;
+        } else if (e >= 0) {
+            g.GLLine(cx, cy, nx, ny);
+        }
+        cx = nx;
+        cy = ny;
+        len -= step;
+        if (len <= kTiny) {
+            ph.used += step;
+            return;
+        }
+        ph.entry = (ph.entry + 1) % p.seg;
+        ph.used = 0;
+    }
+}
+
+// About one chord per 2 pixels of arc, never more than 72 and never fewer than 2.
+int ChordCount(double sizePx) {
+    if (!(sizePx / kMaxChords < 2)) return kMaxChords;
+    return std::max(2, static_cast<int>(std::nearbyint(sizePx / 2)));
+}
+
+// An arc of sizePx pixels as chords from parameter sa over da, the pattern running on from chord
+// to chord; at most dotPx pixels it becomes a dot at (ox, oy).
+template <class PointAt>
+int PatternedChords(TGraph2& g, int lay, int typ, double sizePx, double dotPx, double ox, double oy,
+                    double sa, double da, PointAt pointAt) {
+    if (sizePx <= dotPx) {
+        g.GLDotIfInside(ox, oy);
+        return 2;
+    }
+    const int n = ChordCount(sizePx);
+    const double step = da / n;
+    double t = sa, px, py;
+    pointAt(t, px, py);
+    bool allOutside = true;
+    for (int i = 1; i <= n; ++i) {
+        t += step;
+        double x, y;
+        pointAt(t, x, y);
+        if (g.GLLineDT(lay, typ, px, py, x, y) != 1) allOutside = false;
+        px = x;
+        py = y;
+    }
+    return allOutside ? 1 : 0;
+}
+
+} // namespace
+
+void TGraph2::GLSetDT() {
+    LastLay = -1;
+    LastTyp = -1;
+    LastX = 0;
+    LastY = 0;
+    LastSeg = 0;
+    LastLen = 0;
+}
+
+int TGraph2::GLLineDT(int lay, int typ, double x1, double y1, double x2, double y2) {
+    const std::optional<LinePattern> p = VisiblePattern(typ);
+    if (!p || Visibility(*p) * ViewScale < 2 || !AllFinite({x1, y1, x2, y2})) {
+        return GLLine(x1, y1, x2, y2);
+    }
+    if (ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2) == 2) return 1;
+    double sx1, sy1, sx2, sy2;
+    GLTransPt(x1, y1, sx1, sy1);
+    GLTransPt(x2, y2, sx2, sy2);
+    if (std::fabs(sx2 - sx1) + std::fabs(sy2 - sy1) <= 2) {
+        GTen(sx1, sy1);
+        return 2;
+    }
+    const bool joins = lay == LastLay && typ == LastTyp && std::fabs(LastX - x1) <= kTiny &&
+                       std::fabs(LastY - y1) <= kTiny && LastSeg >= 0 && LastSeg < p->seg;
+    Phase ph;
+    if (joins) ph = {LastSeg, LastLen};
+    WalkPattern(*this, *p, x1, y1, x2, y2, Dist2P(sx1, sy1, sx2, sy2), ph);
+    LastLay = lay;
+    LastTyp = typ;
+    LastX = x2;
+    LastY = y2;
+    LastSeg = ph.entry;
+    LastLen = ph.used;
+    return 0;
+}
+
+int TGraph2::GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a,
+                            double sa, double da) {
+    if (!VisiblePattern(typ)) return GLEllipseArc(cx, cy, r, h, a, sa, da);
+    if (!AllFinite({cx, cy, r, h, a, sa, da})) return 1;
+    // The arc's length on screen, along the larger radius.
+    double e = std::fabs(r * da);
+    if (h > 1) e *= h;
+    e *= ViewScale;
+    return PatternedChords(
+        *this, lay, typ, e, 2, cx, cy, sa, da,
+        [&](double t, double& x, double& y) { EllipsePt(cx, cy, r, h, a, t, x, y); });
+}
+
+int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, double h, double a,
+                              double sa, double da, double bx, double by, double b1, double b2,
+                              double b3, double b4, double sc) {
+    if (!VisiblePattern(typ)) {
+        return GLEllipseArcBL(cx, cy, r, h, a, sa, da, bx, by, b1, b2, b3, b4, sc);
+    }
+    double ox, oy, rx, ry;
+    BlkPt(cx, cy, sc, bx, by, b1, b2, b3, b4, ox, oy);
+    BlkPt(cx + r * h, cy + r * h, sc, bx, by, b1, b2, b3, b4, rx, ry);
+    if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, rx, ry})) return 1;
+    const double g = Dist2P(ox, oy, rx, ry) * ViewScale;
+    return PatternedChords(*this, lay, typ, g, 1, ox, oy, sa, da,
+                           [&](double t, double& x, double& y) {
+                               double ex, ey;
+                               EllipsePt(cx, cy, r, h, a, t, ex, ey);
+                               BlkPt(ex, ey, sc, bx, by, b1, b2, b3, b4, x, y);
+                           });
+}

@@ -1,1 +1,167 @@
 #include "graphics/qt_canvas.h"
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define RUROZU_ZERO_UPPER 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+#ifdef RUROZU_ZERO_UPPER
+// Qt's raster code returns with the upper halves of the AVX registers dirty; until they are
+// cleared, the SSE code that runs between two paint calls (all of the drawing surface's
+// geometry) is many times slower on some processors.
+__attribute__((target("avx"))) void ZeroUpper() {
+    _mm256_zeroupper();
+}
+
+bool CpuHasAvx() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
+#endif
+
+Qt::PenStyle PenStyleOf(Canvas::Dash dash) {
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine};
+    return kStyles[static_cast<int>(dash)];
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QImage& image) : painter_(&image), bounds_(image.rect()) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    for (QPen& pen : pens_) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
+    painter_.setPen(pens_[0]);
+    penOn_ = true;
+#ifdef RUROZU_ZERO_UPPER
+    zeroUpper_ = CpuHasAvx();
+#endif
+}
+
+QtCanvas::~QtCanvas() {
+    painter_.end();
+}
+
+void QtCanvas::Clear(Cardinal color) {
+    // Replace, not blend: a clear colour with alpha is what the image holds afterwards.
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(bounds_, QColor::fromRgba(color));
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Settle();
+}
+
+void QtCanvas::SetStroke(const Stroke& stroke) {
+    stroke_ = stroke;
+}
+
+void QtCanvas::SetFill(Cardinal color) {
+    fill_ = color;
+}
+
+void QtCanvas::DrawLine(QPointF a, QPointF b) {
+    DrawLine(a, b, stroke_);
+}
+
+void QtCanvas::DrawLine(QPointF a, QPointF b, const Stroke& stroke) {
+    UsePen(stroke);
+    painter_.drawLine(a, b);
+    Settle();
+}
+
+void QtCanvas::DrawRect(const QRectF& r) {
+    UsePen(stroke_);
+    UseNoBrush();
+    painter_.drawRect(r);
+    Settle();
+}
+
+void QtCanvas::DrawRoundRect(const QRectF& r, double rx, double ry) {
+    UsePen(stroke_);
+    UseNoBrush();
+    painter_.drawRoundedRect(r, rx, ry);
+    Settle();
+}
+
+void QtCanvas::DrawEllipse(const QRectF& r) {
+    UsePen(stroke_);
+    UseNoBrush();
+    painter_.drawEllipse(r);
+    Settle();
+}
+
+void QtCanvas::DrawArc(QPointF centre, double rx, double ry, double startDeg, double sweepDeg) {
+    UsePen(stroke_);
+    UseNoBrush();
+    // QPainterPath angles run counter-clockwise on screen, ours clockwise; drawArc would round
+    // them to 1/16 degree.
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    arc_.clear();
+    arc_.arcMoveTo(box, -startDeg);
+    arc_.arcTo(box, -startDeg, -sweepDeg);
+    painter_.drawPath(arc_);
+    Settle();
+}
+
+void QtCanvas::DrawPolyline(const QPointF* pts, int n) {
+    UsePen(stroke_);
+    painter_.drawPolyline(pts, n);
+    Settle();
+}
+
+void QtCanvas::DrawPolygon(const QPointF* pts, int n) {
+    UsePen(stroke_);
+    UseNoBrush();
+    painter_.drawPolygon(pts, n);
+    Settle();
+}
+
+void QtCanvas::FillPolygon(const QPointF* pts, int n) {
+    UseFill();
+    painter_.drawPolygon(pts, n);
+    Settle();
+}
+
+void QtCanvas::Settle() {
+#ifdef RUROZU_ZERO_UPPER
+    if (zeroUpper_) ZeroUpper();
+#endif
+}
+
+void QtCanvas::UsePen(const Stroke& stroke) {
+    if (penOn_ && stroke == penStrokes_[penSlot_]) return;
+    if (stroke != penStrokes_[penSlot_]) {
+        // The other pen either has this stroke already or is rebuilt; the painter does not
+        // hold it, so changing it copies nothing.
+        penSlot_ = 1 - penSlot_;
+        if (stroke != penStrokes_[penSlot_]) {
+            QPen& pen = pens_[penSlot_];
+            pen.setColor(QColor::fromRgba(stroke.color));
+            pen.setWidthF(stroke.thickness);
+            pen.setStyle(PenStyleOf(stroke.dash));
+            penStrokes_[penSlot_] = stroke;
+        }
+    }
+    painter_.setPen(pens_[penSlot_]);
+    penOn_ = true;
+}
+
+void QtCanvas::UseNoBrush() {
+    if (!brushOn_) return;
+    painter_.setBrush(Qt::NoBrush);
+    brushOn_ = false;
+}
+
+void QtCanvas::UseFill() {
+    if (penOn_) {
+        painter_.setPen(Qt::NoPen);
+        penOn_ = false;
+    }
+    if (brushOn_ && brushColor_ == fill_) return;
+    painter_.setBrush(QColor::fromRgba(fill_));
+    brushColor_ = fill_;
+    brushOn_ = true;
+}

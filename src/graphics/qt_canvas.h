@@ -1,3 +1,56 @@
 #pragma once
 
 #include "graphics/canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+// The canvas of the screen: a QPainter over a QImage, antialiased, painting from construction to
+// destruction. It stays thin: the painter's pen and brush change only when a call needs other
+// ones, and it allocates nothing of its own per call.
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QImage& image);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void Clear(Cardinal color) override;
+    void SetStroke(const Stroke& stroke) override;
+    void SetFill(Cardinal color) override;
+    void DrawLine(QPointF a, QPointF b) override;
+    void DrawLine(QPointF a, QPointF b, const Stroke& stroke) override;
+    void DrawRect(const QRectF& r) override;
+    void DrawRoundRect(const QRectF& r, double rx, double ry) override;
+    void DrawEllipse(const QRectF& r) override;
+    void DrawArc(QPointF centre, double rx, double ry, double startDeg, double sweepDeg) override;
+    void DrawPolyline(const QPointF* pts, int n) override;
+    void DrawPolygon(const QPointF* pts, int n) override;
+    void FillPolygon(const QPointF* pts, int n) override;
+
+private:
+    // Outlines: the given stroke, nothing filled.
+    void UsePen(const Stroke& stroke);
+    void UseNoBrush();
+    // Fills: the fill colour, no outline.
+    void UseFill();
+    // After every paint call: leave the vector registers as plain code expects them.
+    void Settle();
+
+    QPainter painter_;
+    QRect bounds_;
+    Stroke stroke_;
+    Cardinal fill_ = 0xFF000000;
+    // Two pens, so that dots and lines alternating costs no pen rebuild; the painter holds
+    // pens_[penSlot_] unless penOn_ is false (a fill took the pen away).
+    QPen pens_[2];
+    Stroke penStrokes_[2];
+    int penSlot_ = 0;
+    bool penOn_ = false;
+    bool brushOn_ = false;
+    Cardinal brushColor_ = 0;
+    QPainterPath arc_;
+    bool zeroUpper_ = false;
+};

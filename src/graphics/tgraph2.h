@@ -47,6 +47,9 @@ public:
     int GLEllipseArcBL(double cx, double cy, double r, double h, double a, double sa, double da,
                        double bx, double by, double b1, double b2, double b3, double b4, double sc);
     int GLPolyline();
+    // A dot at the drawing point when it lies inside the view: what a primitive becomes when it
+    // spans at most two pixels.
+    void GLDotIfInside(double x, double y);
 
     // Line-type patterns laid along the geometry in drawing units; a pattern continues from one
     // call to the next when the segment starts where the last one of the same layer and type

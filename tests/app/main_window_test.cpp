@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "form_fixture.h"
 
 #include "common/date_time.h"
 #include "common/globals.h"
@@ -24,77 +24,7 @@
 
 namespace {
 
-using CallLog = std::vector<std::string>;
-
-// Stands in for a document class: answers as told and logs every call with its kind's name.
-class FakeDocument : public TJwDocument {
-public:
-    FakeDocument(std::string name, CallLog& log) : name_(std::move(name)), log_(log) {}
-
-    bool FileCheck(const QString&) override { return Record("FileCheck", checkResult); }
-    bool FileIn(const QString&) override { return Record("FileIn", readResult); }
-    void DataFree() override { Record("DataFree", true); }
-    void SetGAttLayer() override { Record("SetGAttLayer", true); }
-    void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
-
-    bool checkResult = true;
-    bool readResult = true;
-
-private:
-    bool Record(const char* call, bool result) {
-        log_.push_back(name_ + "." + call);
-        return result;
-    }
-    std::string name_;
-    CallLog& log_;
-};
-
-// The window with the message box captured instead of shown.
-class TestForm : public TForm1 {
-public:
-    using TForm1::TForm1;
-    QStringList messages;
-
-protected:
-    void ShowMessageBox(const QString& text) override { messages << text; }
-};
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(tmp.isValid());
-        QDir().mkpath(tmp.filePath("bin"));
-        paths = TAppPaths::Resolve(tmp.filePath("bin/rurozu"), true, tmp.filePath("config"),
-                                   tmp.filePath("cache"), 1234);
-    }
-
-    std::unique_ptr<TestForm> MakeForm() {
-        TForm1::TDocuments docs;
-        const char* names[] = {"jwc", "jwk", "jww", "jws"};
-        for (int i = 0; i < 4; ++i) {
-            auto doc = std::make_unique<FakeDocument>(names[i], log);
-            fakes[i] = doc.get();
-            docs[i] = std::move(doc);
-        }
-        auto form = std::make_unique<TestForm>(paths, std::move(docs));
-        log.clear();
-        return form;
-    }
-
-    QString MakeFile(const QString& name, const QByteArray& content = "data") {
-        const QString path = tmp.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
-
-    QTemporaryDir tmp;
-    TAppPaths paths;
-    CallLog log;
-    FakeDocument* fakes[4] = {};
-};
+using MainWindowTest = FormTest;
 
 TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
     auto form = MakeForm();
@@ -243,9 +173,9 @@ TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {
     auto form = MakeForm();
     const QString fn = MakeFile("plan.jww");
     form->JwFileOpen(fn);
-    EXPECT_EQ(log,
-              CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
-                       "jws.DataFree", "jww.FileIn", "jww.SetGAttLayer", "jww.GetMinMaxZahyo"}));
+    EXPECT_EQ(log, CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
+                            "jws.DataFree", "jww.FileIn", "jww.SetGAttLayer", "jww.GetMinMaxZahyo",
+                            "jww.GLDrawALL"}));
     EXPECT_EQ(CurFileName, fn);
     EXPECT_TRUE(form->messages.isEmpty());
 }
@@ -271,7 +201,7 @@ TEST_F(MainWindowTest, PartlyReadFileWarnsOnceAndStillOpens) {
     form->JwFileOpen(fn);
     EXPECT_EQ(form->messages, QStringList({TForm1::kPartialReadMessage}));
     EXPECT_EQ(form->JwType, TForm1::JwJww);
-    EXPECT_EQ(log.back(), "jww.GetMinMaxZahyo");
+    EXPECT_EQ(log.back(), "jww.GLDrawALL");
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
 }
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "common/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A window over four stand-in documents in a temporary program folder.
+
+using CallLog = std::vector<std::string>;
+
+// Stands in for a document class: answers as told and logs every call with its kind's name.
+class FakeDocument : public TJwDocument {
+public:
+    FakeDocument(std::string name, CallLog& log) : name_(std::move(name)), log_(log) {}
+
+    bool FileCheck(const QString&) override { return Record("FileCheck", checkResult); }
+    bool FileIn(const QString&) override { return Record("FileIn", readResult); }
+    void DataFree() override { Record("DataFree", true); }
+    void SetGAttLayer() override { Record("SetGAttLayer", true); }
+    void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
+    void GLDrawALL() override { Record("GLDrawALL", true); }
+    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override {
+        if (!hasPaper) return false;
+        x1 = paper[0];
+        y1 = paper[1];
+        x2 = paper[2];
+        y2 = paper[3];
+        return true;
+    }
+
+    bool checkResult = true;
+    bool readResult = true;
+    bool hasPaper = false;
+    double paper[4] = {};
+
+private:
+    bool Record(const char* call, bool result) {
+        log_.push_back(name_ + "." + call);
+        return result;
+    }
+    std::string name_;
+    CallLog& log_;
+};
+
+// The window with the message box captured instead of shown.
+class TestForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    QStringList messages;
+
+protected:
+    void ShowMessageBox(const QString& text) override { messages << text; }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        ASSERT_TRUE(tmp.isValid());
+        QDir().mkpath(tmp.filePath("bin"));
+        paths = TAppPaths::Resolve(tmp.filePath("bin/rurozu"), true, tmp.filePath("config"),
+                                   tmp.filePath("cache"), 1234);
+    }
+
+    std::unique_ptr<TestForm> MakeForm() {
+        TForm1::TDocuments docs;
+        const char* names[] = {"jwc", "jwk", "jww", "jws"};
+        for (int i = 0; i < 4; ++i) {
+            auto doc = std::make_unique<FakeDocument>(names[i], log);
+            fakes[i] = doc.get();
+            docs[i] = std::move(doc);
+        }
+        auto form = std::make_unique<TestForm>(paths, std::move(docs));
+        log.clear();
+        return form;
+    }
+
+    QString MakeFile(const QString& name, const QByteArray& content = "data") {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    QTemporaryDir tmp;
+    TAppPaths paths;
+    CallLog log;
+    FakeDocument* fakes[4] = {};
+};
