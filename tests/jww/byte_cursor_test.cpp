@@ -1,0 +1,127 @@
+#include "jww/byte_cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray Raw(const char* s, qsizetype n) {
+    return QByteArray(s, n);
+}
+
+TEST(ByteCursor, ReadsLittleEndianValues) {
+    const QByteArray bytes = Raw("\x01\x02\x03\x04\x05\x06\x07\xfe\xff\xff\xff"
+                                 "\x00\x00\x00\x00\x00\x00\xf0\x3f",
+                                 19);
+    ByteCursor c(bytes);
+    std::uint8_t b = 0;
+    std::uint16_t w = 0;
+    std::uint32_t u = 0;
+    int i = 0;
+    double d = 0;
+    ASSERT_TRUE(c.U8(b) && c.U16(w) && c.U32(u) && c.I32(i) && c.F64(d));
+    EXPECT_EQ(b, 0x01);
+    EXPECT_EQ(w, 0x0302);
+    EXPECT_EQ(u, 0x07060504u);
+    EXPECT_EQ(i, -2);
+    EXPECT_EQ(d, 1.0);
+    EXPECT_EQ(c.Remaining(), 0);
+    EXPECT_FALSE(c.Failed());
+}
+
+// A stream that hits its end stays there: a shorter read afterwards must not pick up the bytes
+// the failed one left.
+TEST(ByteCursor, AReadPastTheEndFailsAndSticks) {
+    const QByteArray bytes = Raw("\x01\x02\x03", 3);
+    ByteCursor c(bytes);
+    int i = 7;
+    EXPECT_FALSE(c.I32(i));
+    EXPECT_EQ(i, 7);
+    EXPECT_TRUE(c.Failed());
+    std::uint8_t b = 9;
+    EXPECT_FALSE(c.U8(b));
+    EXPECT_EQ(b, 9);
+    EXPECT_EQ(c.Remaining(), 0);
+
+    ByteCursor neg(bytes);
+    EXPECT_FALSE(neg.Skip(-1));
+    EXPECT_EQ(neg.Take(0), nullptr);
+}
+
+TEST(ByteCursor, Counts) {
+    struct Row {
+        QByteArray bytes;
+        bool ok;
+        std::uint32_t n;
+    };
+    const std::vector<Row> rows = {
+        {Raw("\x05\x00", 2), true, 5},
+        {Raw("\xfe\xff", 2), true, 0xFFFE},
+        {Raw("\xff\xff\x70\x11\x01\x00", 6), true, 70000},
+        {Raw("\xff\xff\x03\x00\x00\x00", 6), true, 3},
+        {Raw("\xff\xff\x03\x00", 4), false, 0},
+        {Raw("\x05", 1), false, 0},
+    };
+    for (const Row& r : rows) {
+        ByteCursor c(r.bytes);
+        std::uint32_t n = 0;
+        EXPECT_EQ(c.ReadCount(n), r.ok) << r.bytes.toHex().toStdString();
+        EXPECT_EQ(n, r.n) << r.bytes.toHex().toStdString();
+    }
+}
+
+TEST(ByteCursor, Strings) {
+    const QByteArray long8 = QByteArray(300, 'a');
+    const QByteArray wide300 = QByteArray(600, '\0').replace(0, 2, Raw("b\0", 2));
+    struct Row {
+        QByteArray bytes;
+        bool ok;
+        QString s;
+        bool wide;
+        qsizetype rest; // bytes left after the string
+    };
+    const std::vector<Row> rows = {
+        {Raw("\x00Z", 2), true, "", false, 1},
+        {Raw("\x03"
+             "abcZ",
+             5),
+         true, "abc", false, 1},
+        {Raw("\x04\x82\xa0"
+             "b\x00Z",
+             6),
+         true, QStringLiteral("あb"), false, 1},
+        {Raw("\xff\x2c\x01", 3) + long8 + "Z", true, QString(long8), false, 1},
+        {Raw("\xff\xfe\xff\x03"
+             "a\0b\0c\0Z",
+             11),
+         true, "abc", true, 1},
+        {Raw("\xff\xfe\xff\xff\x2c\x01", 6) + wide300 + "Z", true, "b", true, 1},
+        {Raw("\xff\xfe\xff\x02"
+             "a\0\0\0",
+             8),
+         true, "a", true, 0},
+        {Raw("\x05"
+             "abc",
+             4),
+         false, "", false, 0},
+        {Raw("\xff\xfe\xff\x03"
+             "a\0",
+             6),
+         false, "", true, 0},
+        {Raw("\xff\x10", 2), false, "", false, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.bytes.left(12).toHex().toStdString());
+        ByteCursor c(r.bytes);
+        QString s;
+        bool wide = false;
+        EXPECT_EQ(c.ReadStr(s, wide), r.ok);
+        EXPECT_EQ(s, r.s);
+        EXPECT_EQ(wide, r.wide);
+        EXPECT_EQ(c.Remaining(), r.rest);
+    }
+}
+
+} // namespace
