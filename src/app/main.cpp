@@ -1,4 +1,5 @@
 #include "app/app_paths.h"
+#include "app/jww_document.h"
 #include "app/main_window.h"
 #include "version.h"
 
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("rurozu"));
     QApplication::setApplicationVersion(QStringLiteral(RUROZU_VERSION));
 
-    TForm1 form(TAppPaths::ForThisProgram(), TForm1::TDocuments{});
+    const TAppPaths paths = TAppPaths::ForThisProgram();
+    TForm1::TDocuments docs;
+    docs[TForm1::JwJww - 1] = std::make_unique<TJwwDocument>(paths.TempDir);
+    TForm1 form(paths, std::move(docs));
     form.show();
     if (!files.isEmpty()) form.JwFileOpen(files.constFirst());
     return app.exec();

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/jww_document.h"
+#include "app/jww_environment.h"
 #include "app/ref_file.h"
 #include "app/time_text.h"
 #include "app/view_state.h"
@@ -273,6 +275,10 @@ void TForm1::JwFileOpen(const QString& fn) {
     if (!doc->FileIn(fn)) ShowMessageBox(kPartialReadMessage);
 
     switch (kind) {
+    case JwJww:
+        JwwFileColorSet();
+        JwwFileLtypeSet();
+        break;
     case JwJwc:
     case JwJwk: // the JWC settings serve both DOS-era kinds
         JwcFileColorSet();
@@ -319,6 +325,18 @@ void SetDefaultPens() {
 }
 
 } // namespace
+
+// The JWW drawing's own pens and line types; a window built with another JWW document (a
+// test double) has no tables to copy.
+void TForm1::JwwFileColorSet() {
+    if (const auto* jww = dynamic_cast<const TJwwDocument*>(Document(JwJww)))
+        ::JwwFileColorSet(jww->Data(), *GraAtt, coljww, c300dpi, colback);
+}
+
+void TForm1::JwwFileLtypeSet() {
+    if (const auto* jww = dynamic_cast<const TJwwDocument*>(Document(JwJww)))
+        ::JwwFileLtypeSet(jww->Data(), *GraAtt, ltypjww, c300dpi, ltypmmdot);
+}
 
 void TForm1::JwcFileColorSet() {
     if (coljwc != 0) SetDefaultPens();

@@ -67,6 +67,8 @@ public:
     // line-type defaults of the kinds that bring none of their own.
     void GetRefFileName();
     void RefFileOpen();
+    void JwwFileColorSet();
+    void JwwFileLtypeSet();
     void JwcFileColorSet();
     void JwcFileLtypeSet();
     void JwsFileColorSet();

@@ -71,6 +71,11 @@ public:
                      double da, double zf, double bx, double by, double b1, double b2, double b3,
                      double b4, double sc);
 
+    // A point entity: a plain dot, a temporary point (kf 1) or the marker shape of code pc,
+    // turned by a and scaled by ba (defined with the renderers).
+    int GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col,
+                    int wd, Cardinal dcol);
+
     Canvas* C;
     // Pattern continuation: layer, type and end point of the last patterned segment, the
     // pattern entry in progress and how much of it was used.

@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
+#include <cmath>
+
 TJwwData::TJwwData() {
     DataInit();
 }
@@ -69,6 +71,8 @@ void TJwwData::SetGAttLayer() const {
             state = 3;
         else if (grp.anGLay == 1 || lay.aanLay == 1)
             state = 2;
-        GraAtt->SetAttrLayer(i, state, 1 / grp.adScale, grp.aStrGLayName, lay.aStrLayName);
+        // A damaged group scale (0, negative, NaN, infinite) counts as 1.
+        const double scale = grp.adScale > 0 && std::isfinite(grp.adScale) ? grp.adScale : 1;
+        GraAtt->SetAttrLayer(i, state, 1 / scale, grp.aStrGLayName, lay.aStrLayName);
     }
 }

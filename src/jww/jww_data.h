@@ -43,6 +43,23 @@ public:
     void BindImageDeleteGzFile() const;
     void BindImageDeleteNonGzFile() const;
 
+    // Drawing through the drawing surface Graph (defined with the renderers). dispmode is the
+    // display mode of GraAtt; dcol 0 keeps the attribute colours, any other ARGB value replaces
+    // them.
+    void GLDrawALL();
+    void GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e);
+    void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
+    void GLDrawTen(bool dispmode, Cardinal dcol, TEntJwwTen e);
+    void GLDrawSolid(bool dispmode, Cardinal dcol, TEntJwwSolid e);
+
+    // Whole-document queries and edits (defined with the renderers).
+    void GetMinMaxZahyo();
+    void GetPaperSize(double& px, double& py) const;
+    void GetFontNames();
+    int GetFontNamesIndex(const QString& s) const;
+    void MoveEntALL(double dx, double dy);
+    void ScaleEntALL(double cx, double cy, double sc);
+
     TEntJwwHeader Enthd;
     QVector<TEntJwwLayerGroup> EntLgrp;   // 16 groups
     QVector<TEntJwwLayer> EntLay;         // 256 layers, group * 16 + layer

@@ -361,6 +361,11 @@ TEST(JwwSetGAttLayer, LayerStatesFollowGroupAndLayer) {
                                          {0xFF, 1}})
         EXPECT_EQ(att.GetAttrLayerState(r.layer), r.state) << r.layer;
     EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(0x43), 1.0 / 50);
+    for (double damaged : {0.0, -4.0, std::nan(""), HUGE_VAL}) {
+        d.EntLgrp[4].adScale = damaged;
+        d.SetGAttLayer();
+        EXPECT_EQ(att.GetAttrLayerScale(0x43), 1.0) << damaged;
+    }
     EXPECT_TRUE(att.GetAttrLayerName(0x43).contains(QStringLiteral("lay")));
     EXPECT_TRUE(att.GetAttrLayerGName(0x43).contains(QStringLiteral("grp")));
 

@@ -1,0 +1,265 @@
+#include "jww/jww_data.h"
+
+#include "../graphics/recording_canvas.h"
+#include "common/globals.h"
+#include "graphics/gra_attribute.h"
+#include "graphics/tgraph2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEntJwwAttr Attr(int pen, int style, int group = 0, int layer = 0) {
+    TEntJwwAttr a;
+    a.nPenColor = pen;
+    a.nPenStyle = style;
+    a.nGLayer = group;
+    a.nLayer = layer;
+    return a;
+}
+
+// The call names without their arguments, pen changes left out: "Line", "FillPolygon".
+Calls Drawn(const Calls& calls) {
+    Calls drawn;
+    for (const std::string& c : calls) {
+        const std::string name = c.substr(0, c.find_first_of("(["));
+        if (name != "Stroke" && name != "Fill") drawn.push_back(name);
+    }
+    return drawn;
+}
+
+// The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
+// drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y). Display mode is on and
+// auxiliary lines are shown.
+class JwwDrawAllTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        att.SetDisplayMode(true);
+        att.SetDispHojo(1);
+        GraAtt = &att;
+        Graph = &g;
+        ViewW = 200;
+        ViewH = 100;
+        ViewScale = 10;
+        ViewX1 = -5;
+        ViewY1 = -5;
+        ViewX2 = 15;
+        ViewY2 = 5;
+    }
+    void TearDown() override { ResetGlobals(); }
+
+    template <class Ent>
+    static void Append(QVector<Ent>& ents, int& n, const Ent& e) {
+        ents.append(e);
+        n = static_cast<int>(ents.size());
+    }
+    // A line from (0, y) to (10, y).
+    void AddLine(TEntJwwAttr a, double y) { Append(doc.EntLine, doc.EntLineN, {a, 0, y, 10, y}); }
+    // A whole circle of radius 3 around (5, 0).
+    void AddArc(TEntJwwAttr a) { Append(doc.EntEnko, doc.EntEnkoN, {a, 5, 0, 3, 0, 0, 0, 1, 1}); }
+    void AddPoint(TEntJwwAttr a) { Append(doc.EntTen, doc.EntTenN, {a, 5, 0}); }
+    // The unit square.
+    void AddSolid(TEntJwwAttr a) {
+        Append(doc.EntSolid, doc.EntSolidN, {a, 0, 0, 1, 0, 1, 1, 0, 1});
+    }
+    void AddNode(int group, int defno) {
+        TEntJwwBlockTree node;
+        node.att = Attr(1, 1, group);
+        node.defno = defno;
+        Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
+    }
+
+    TgraAttribute att;
+    RecordingCanvas canvas;
+    TGraph2 g{&canvas};
+    TJwwData doc;
+};
+
+TEST_F(JwwDrawAllTest, EmptyDocumentDrawsNothing) {
+    doc.GLDrawALL();
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+// Kind by kind, each array from its start: solids, lines, arcs, points.
+TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
+    AddPoint(Attr(1, 1));
+    AddArc(Attr(1, 1));
+    AddLine(Attr(1, 1), 1);
+    AddLine(Attr(2, 1), 2);
+    AddSolid(Attr(1, 1));
+    doc.GLDrawALL();
+    EXPECT_EQ(Drawn(canvas.calls),
+              (Calls{"FillPolygon", "Line", "Line", "Polyline", "FillPolygon"}));
+    const auto first = std::find(canvas.calls.begin(), canvas.calls.end(), "Line(50 40,150 40)");
+    const auto second = std::find(canvas.calls.begin(), canvas.calls.end(), "Line(50 30,150 30)");
+    EXPECT_LT(first, second);
+}
+
+// Hidden layers are skipped, display-only ones drawn grey. A layer or group number beyond 15
+// names no layer and is not drawn: it would otherwise read another layer's state or none.
+TEST_F(JwwDrawAllTest, LayerStates) {
+    const struct {
+        const char* name;
+        int group, layer, state;
+        Calls calls;
+    } rows[] = {
+        {"normal", 2, 5, 1, {"Stroke(#ff00c0c0,1,Solid)", "Fill(#ff00c0c0)", "Line(50 50,150 50)"}},
+        {"display only",
+         2,
+         5,
+         2,
+         {"Stroke(#ff808080,1,Solid)", "Fill(#ff808080)", "Line(50 50,150 50)"}},
+        {"hidden", 2, 5, 3, {}},
+        {"layer 16", 0, 16, 1, {}},
+        {"group 16", 16, 0, 1, {}},
+        {"both huge", 0xFFFF, 0xFFFF, 1, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        canvas.calls.clear();
+        att.SetDefaultLayer();
+        att.SetAttrLayer(2 * 16 + 5, row.state);
+        doc.EntLine.clear();
+        AddLine(Attr(1, 1, row.group, row.layer), 0);
+        doc.GLDrawALL();
+        EXPECT_EQ(canvas.calls, row.calls);
+    }
+}
+
+// The document's own group and layer switches, through the attribute table.
+TEST_F(JwwDrawAllTest, GroupStatesGovernAllTheirLayers) {
+    doc.EntLgrp.resize(16);
+    doc.EntLay.resize(256);
+    for (TEntJwwLayerGroup& grp : doc.EntLgrp) {
+        grp.anGLay = 2;
+        grp.adScale = 1;
+    }
+    for (TEntJwwLayer& lay : doc.EntLay)
+        lay.aanLay = 2;
+    doc.EntLgrp[1].anGLay = 1; // display only
+    doc.EntLgrp[2].anGLay = 0; // hidden
+    doc.EntLay[1 * 16 + 3].aanLay = 0;
+    doc.SetGAttLayer();
+
+    AddLine(Attr(1, 1, 1, 4), 0);
+    AddLine(Attr(1, 1, 1, 3), 1);
+    AddLine(Attr(1, 1, 2, 4), 2);
+    doc.GLDrawALL();
+    EXPECT_EQ(canvas.calls,
+              (Calls{"Stroke(#ff808080,1,Solid)", "Fill(#ff808080)", "Line(50 50,150 50)"}));
+}
+
+// With auxiliary lines hidden, pen 9 hides every kind; line type 9 hides lines and arcs only.
+TEST_F(JwwDrawAllTest, AuxiliaryLines) {
+    enum Kind { kLine, kArc, kPoint, kSolid };
+    const struct {
+        const char* name;
+        Kind kind;
+        int pen, style, dispHojo;
+        bool drawn;
+    } rows[] = {
+        {"line type 9", kLine, 1, 9, 0, false},   {"line type 9 shown", kLine, 1, 9, 1, true},
+        {"line pen 9", kLine, 9, 1, 0, false},    {"line pen 9 shown", kLine, 9, 1, 1, true},
+        {"arc type 9", kArc, 1, 9, 0, false},     {"arc pen 9", kArc, 9, 1, 0, false},
+        {"point style 9", kPoint, 1, 9, 0, true}, {"point pen 9", kPoint, 9, 1, 0, false},
+        {"solid style 9", kSolid, 1, 9, 0, true}, {"solid pen 9", kSolid, 9, 1, 0, false},
+        {"line type 2", kLine, 1, 2, 0, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        canvas.calls.clear();
+        doc.DataInit();
+        att.SetDispHojo(row.dispHojo);
+        const TEntJwwAttr a = Attr(row.pen, row.style);
+        switch (row.kind) {
+        case kLine:
+            AddLine(a, 0);
+            break;
+        case kArc:
+            AddArc(a);
+            break;
+        case kPoint:
+            AddPoint(a);
+            break;
+        case kSolid:
+            AddSolid(a);
+            break;
+        }
+        doc.GLDrawALL();
+        EXPECT_EQ(!Drawn(canvas.calls).empty(), row.drawn);
+    }
+}
+
+// The loop hands the display mode on: dashes with it, one plain line without.
+TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
+    AddLine(Attr(1, 2), 0);
+    doc.GLDrawALL();
+    EXPECT_GT(Drawn(canvas.calls).size(), 1u);
+
+    canvas.calls.clear();
+    att.SetDisplayMode(false);
+    doc.GLDrawALL();
+    EXPECT_EQ(Drawn(canvas.calls), (Calls{"Line"}));
+}
+
+// Counts are authoritative, but a damaged count never reaches past the array.
+TEST_F(JwwDrawAllTest, CountsBeyondTheArrays) {
+    AddLine(Attr(1, 1), 0);
+    AddLine(Attr(1, 1), 1);
+    doc.EntLineN = 1;
+    AddPoint(Attr(1, 1));
+    doc.EntTenN = 1000;
+    AddSolid(Attr(1, 1));
+    doc.EntSolidN = -5;
+    doc.EntBlockTreeN = 3;
+    doc.GLDrawALL();
+    EXPECT_EQ(Drawn(canvas.calls), (Calls{"Line", "FillPolygon"}));
+}
+
+// Each node of the block tree sets the scale of its layer group, also one without a definition;
+// a damaged scale or group counts as 1.
+TEST_F(JwwDrawAllTest, BlockNodesSetTheGroupScale) {
+    const struct {
+        const char* name;
+        double scale;
+        int group, defno;
+        double expected;
+    } rows[] = {
+        {"scale", 50, 3, 0, 50},
+        {"no definition", 50, 3, -1, 50},
+        {"zero", 0, 3, 0, 1},
+        {"negative", -20, 3, 0, 1},
+        {"NaN", kNaN, 3, 0, 1},
+        {"group 16", 50, 16, 0, 1},
+        {"group 65535", 50, 0xFFFF, 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc.DataInit();
+        doc.EntLgrp.resize(16);
+        doc.EntLgrp[3].adScale = row.scale;
+        AddNode(3, 0);
+        AddNode(row.group, row.defno);
+        CurGLayScale = 7;
+        doc.GLDrawALL();
+        EXPECT_EQ(CurGLayScale, row.expected);
+    }
+
+    // Without group records at all.
+    doc.DataInit();
+    AddNode(3, 0);
+    doc.GLDrawALL();
+    EXPECT_EQ(CurGLayScale, 1);
+}
+
+} // namespace
