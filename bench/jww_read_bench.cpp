@@ -1,0 +1,249 @@
+// Reading a drawing of 1,000,000 mixed entities with FileIn, against only reading the same
+// file's bytes into memory and summing them: what parsing costs on top of the file system.
+// A separate single read measures the peak memory above the process's baseline.
+
+#include "jww_test_writer.h"
+
+#include "jww/jww_data.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <fstream>
+#include <numeric>
+#include <string>
+
+namespace {
+
+constexpr int kEntities = 1'000'000;
+constexpr int kDefs = 10;
+constexpr int kDefLines = 5;
+
+TEntJwwAttr Attr(int i, int penStyle = 1, int penColor = 2) {
+    TEntJwwAttr a;
+    a.lGroup = Cardinal(i % 97);
+    a.nPenStyle = std::uint8_t(penStyle);
+    a.nPenColor = std::uint16_t(penColor);
+    a.nLayer = std::uint16_t(i % 16);
+    a.nGLayer = std::uint16_t(i / 16 % 16);
+    return a;
+}
+
+TEntJwwLine Line(int i) {
+    TEntJwwLine r;
+    r.att = Attr(i, 1 + i % 9);
+    r.start_x = i % 1000;
+    r.start_y = i % 700;
+    r.end_x = r.start_x + 12.5;
+    r.end_y = r.start_y - 3.25;
+    return r;
+}
+
+TEntJwwEnko Enko(int i) {
+    TEntJwwEnko r;
+    r.att = Attr(i);
+    r.start_x = i % 1000;
+    r.start_y = i % 700;
+    r.dHankei = 5 + i % 50;
+    r.radEnkoKaku = 3;
+    r.dHenpeiRitsu = 1;
+    r.bZenEnFlg = i % 2;
+    return r;
+}
+
+TEntJwwTen Ten(int i) {
+    const bool marker = i % 2 == 0;
+    TEntJwwTen r;
+    r.att = Attr(i, marker ? 100 : 1);
+    r.start_x = i % 1000;
+    r.start_y = i % 700;
+    r.nCode = marker ? 1 + i % 9 : 0;
+    r.dBairitsu = 1;
+    return r;
+}
+
+TEntJwwMoji Moji(int i) {
+    static const QString texts[] = {QStringLiteral("通り芯 X1"), QStringLiteral("W=1,200"),
+                                    QStringLiteral("寝室 (6帖)")};
+    TEntJwwMoji r;
+    r.att = Attr(i);
+    r.start_x = i % 1000;
+    r.end_x = r.start_x + 30;
+    r.nMojiShu = 1 + i % 10;
+    r.dSizeX = r.dSizeY = 3.5;
+    r.strFontName = QStringLiteral("ＭＳ ゴシック");
+    r.str = texts[i % 3];
+    return r;
+}
+
+TEntJwwSunpo Sunpo(int i) {
+    TEntJwwSunpo r;
+    r.att = Attr(i);
+    r.Sen = Line(i);
+    r.Moji = Moji(i);
+    r.Moji.str = QStringLiteral("12,500");
+    r.Ho1 = Line(i + 1);
+    r.Ho2 = Line(i + 2);
+    r.Te1 = r.Te2 = Ten(i);
+    r.Kt1 = r.Kt2 = Ten(i + 1);
+    return r;
+}
+
+TEntJwwSolid Solid(int i) {
+    TEntJwwSolid r;
+    r.att = Attr(i, 1, i % 2 ? 10 : 3);
+    r.end_x = 10;
+    r.DPoint2_x = r.DPoint2_y = 10;
+    r.DPoint3_y = 10;
+    r.Color = i % 2 ? 0x00C08040 : 0;
+    return r;
+}
+
+TEntJwwBlock Block(int i) {
+    TEntJwwBlock r;
+    r.att = Attr(i);
+    r.DPKijunTen_x = i % 1000;
+    r.DPKijunTen_y = i % 700;
+    r.dBairitsuX = r.dBairitsuY = 1;
+    r.nNumber = Cardinal(1 + i % kDefs);
+    return r;
+}
+
+// Every 20 entities: 8 lines, 3 arcs, 2 points, 3 texts, 1 dimension, 2 solids, 1 block.
+struct MixRow {
+    int upTo; // position in the 20 below which this kind is written
+    void (*write)(JwwTestWriter& w, int i);
+};
+constexpr MixRow kMix[] = {
+    {8, [](JwwTestWriter& w, int i) { w.Line(Line(i)); }},
+    {11, [](JwwTestWriter& w, int i) { w.Enko(Enko(i)); }},
+    {13, [](JwwTestWriter& w, int i) { w.Ten(Ten(i)); }},
+    {16, [](JwwTestWriter& w, int i) { w.Moji(Moji(i)); }},
+    {17, [](JwwTestWriter& w, int i) { w.Sunpo(Sunpo(i)); }},
+    {19, [](JwwTestWriter& w, int i) { w.Solid(Solid(i)); }},
+    {20, [](JwwTestWriter& w, int i) { w.Block(Block(i)); }},
+};
+
+void Entity(JwwTestWriter& w, int i) {
+    for (const MixRow& row : kMix) {
+        if (i % 20 < row.upTo) return row.write(w, i);
+    }
+}
+
+QByteArray Drawing() {
+    JwwTestWriter w(700);
+    w.Header(TJwwData()).Count(kEntities);
+    for (int i = 0; i < kEntities; ++i)
+        Entity(w, i);
+    w.Count(kDefs);
+    for (int d = 1; d <= kDefs; ++d) {
+        TEntJwwBlockDefFix def;
+        def.nNumber = Cardinal(d);
+        w.BlockDef(def, QStringLiteral("部品%1").arg(d), kDefLines);
+        for (int k = 0; k < kDefLines; ++k)
+            w.Line(Line(d * 100 + k));
+    }
+    return w.I32(0).Bytes();
+}
+
+// The drawing is written once per process into a private folder, which goes at exit.
+struct DrawingFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("million.jww"));
+    qint64 size = 0;
+
+    DrawingFile() {
+        QFile f(path);
+        const QByteArray bytes = Drawing();
+        size = bytes.size();
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != size) path.clear();
+    }
+};
+
+const DrawingFile& TheFile() {
+    static const DrawingFile file;
+    return file;
+}
+
+void BM_FileIn(benchmark::State& state) {
+    const DrawingFile& file = TheFile();
+    for (auto _ : state) {
+        TJwwData doc;
+        doc.BindImageExr = true;
+        if (!doc.FileIn(file.path) || doc.Enthd.n1 != kEntities) {
+            state.SkipWithError("the drawing did not read back");
+            return;
+        }
+        benchmark::DoNotOptimize(doc.EntLineN);
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+void BM_ReadBytesAndSum(benchmark::State& state) {
+    const DrawingFile& file = TheFile();
+    for (auto _ : state) {
+        QFile f(file.path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the drawing cannot be opened");
+            return;
+        }
+        const QByteArray bytes = f.readAll();
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        benchmark::DoNotOptimize(std::accumulate(p, p + bytes.size(), std::uint64_t(0)));
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// Writing 5 to clear_refs resets the peak (VmHWM) to the current resident size.
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+// The peak during the read and what the document keeps afterwards, both above the resident size
+// before the read.
+void BM_FileInPeakMemory(benchmark::State& state) {
+    const DrawingFile& file = TheFile();
+    double peakMb = 0, keptMb = 0;
+    for (auto _ : state) {
+        TJwwData doc;
+        doc.BindImageExr = true;
+        if (!ResetPeak()) {
+            state.SkipWithError("/proc/self/clear_refs cannot be written");
+            return;
+        }
+        const long baseline = StatusKb("VmRSS");
+        doc.FileIn(file.path);
+        peakMb = double(StatusKb("VmHWM") - baseline) / 1024;
+        keptMb = double(StatusKb("VmRSS") - baseline) / 1024;
+    }
+    const double fileMb = double(file.size) / (1024 * 1024);
+    state.counters["file_MiB"] = fileMb;
+    state.counters["peak_MiB"] = peakMb;
+    state.counters["peak_per_file"] = peakMb / fileMb;
+    state.counters["kept_MiB"] = keptMb;
+}
+
+BENCHMARK(BM_FileIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBytesAndSum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileInPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

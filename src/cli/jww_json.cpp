@@ -1,0 +1,260 @@
+#include "cli/jww_json.h"
+#include "cli/json_writer.h"
+
+#include <array>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// Indexed by entity type code - 1; also the keys of "counts".
+constexpr std::array<const char*, 7> kKindNames = {"line",      "arc",   "point", "text",
+                                                   "dimension", "solid", "block"};
+
+template <class T>
+struct Kind {
+    const QVector<T>& a;
+    int n;
+};
+
+// The seven entity arrays of the drawing or of one block definition, in type code order, with
+// their order list.
+struct EntitySet {
+    std::tuple<Kind<TEntJwwLine>, Kind<TEntJwwEnko>, Kind<TEntJwwTen>, Kind<TEntJwwMoji>,
+               Kind<TEntJwwSunpo>, Kind<TEntJwwSolid>, Kind<TEntJwwBlock>>
+        kinds;
+    const QVector<TEntJwwNo>& order;
+    int orderN;
+};
+static_assert(std::tuple_size_v<decltype(EntitySet::kinds)> == kKindNames.size());
+
+EntitySet EntitiesOf(const TJwwData& d) {
+    return {{{d.EntLine, d.EntLineN},
+             {d.EntEnko, d.EntEnkoN},
+             {d.EntTen, d.EntTenN},
+             {d.EntMoji, d.EntMojiN},
+             {d.EntSunpo, d.EntSunpoN},
+             {d.EntSolid, d.EntSolidN},
+             {d.EntBlock, d.EntBlockN}},
+            d.EntNo,
+            int(d.EntNo.size())};
+}
+
+EntitySet EntitiesOf(const TEntJwwBlockDef& b) {
+    return {{{b.mLine, b.mLineN},
+             {b.mEnko, b.mEnkoN},
+             {b.mTen, b.mTenN},
+             {b.mMoji, b.mMojiN},
+             {b.mSunpo, b.mSunpoN},
+             {b.mSolid, b.mSolidN},
+             {b.mBlock, b.mBlockN}},
+            b.mNo,
+            b.N};
+}
+
+void WriteAttr(JsonWriter& w, const TEntJwwAttr& a) {
+    w.Key("att");
+    w.BeginObject();
+    w.Field("lGroup", a.lGroup);
+    w.Field("nPenStyle", a.nPenStyle);
+    w.Field("nPenColor", a.nPenColor);
+    w.Field("nPenWidth", a.nPenWidth);
+    w.Field("nLayer", a.nLayer);
+    w.Field("nGLayer", a.nGLayer);
+    w.Field("sFlg", a.sFlg);
+    w.EndObject();
+}
+
+// The fields after the attribute, one overload per record.
+void WriteFields(JsonWriter& w, const TEntJwwLine& r) {
+    w.Field("start_x", r.start_x);
+    w.Field("start_y", r.start_y);
+    w.Field("end_x", r.end_x);
+    w.Field("end_y", r.end_y);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwEnko& r) {
+    w.Field("start_x", r.start_x);
+    w.Field("start_y", r.start_y);
+    w.Field("dHankei", r.dHankei);
+    w.Field("radKaishiKaku", r.radKaishiKaku);
+    w.Field("radEnkoKaku", r.radEnkoKaku);
+    w.Field("radKatamukiKaku", r.radKatamukiKaku);
+    w.Field("dHenpeiRitsu", r.dHenpeiRitsu);
+    w.Field("bZenEnFlg", r.bZenEnFlg);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwTen& r) {
+    w.Field("start_x", r.start_x);
+    w.Field("start_y", r.start_y);
+    w.Field("bKariten", r.bKariten);
+    w.Field("nCode", r.nCode);
+    w.Field("radKaitenKaku", r.radKaitenKaku);
+    w.Field("dBairitsu", r.dBairitsu);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwMoji& r) {
+    w.Field("start_x", r.start_x);
+    w.Field("start_y", r.start_y);
+    w.Field("end_x", r.end_x);
+    w.Field("end_y", r.end_y);
+    w.Field("nMojiShu", r.nMojiShu);
+    w.Field("dSizeX", r.dSizeX);
+    w.Field("dSizeY", r.dSizeY);
+    w.Field("dKankaku", r.dKankaku);
+    w.Field("degKakudo", r.degKakudo);
+    w.Field("strFontName", r.strFontName);
+    w.Field("str", r.str);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwSolid& r) {
+    w.Field("start_x", r.start_x);
+    w.Field("start_y", r.start_y);
+    w.Field("end_x", r.end_x);
+    w.Field("end_y", r.end_y);
+    w.Field("DPoint2_x", r.DPoint2_x);
+    w.Field("DPoint2_y", r.DPoint2_y);
+    w.Field("DPoint3_x", r.DPoint3_x);
+    w.Field("DPoint3_y", r.DPoint3_y);
+    w.Field("Color", r.Color);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwBlock& r) {
+    w.Field("DPKijunTen_x", r.DPKijunTen_x);
+    w.Field("DPKijunTen_y", r.DPKijunTen_y);
+    w.Field("dBairitsuX", r.dBairitsuX);
+    w.Field("dBairitsuY", r.dBairitsuY);
+    w.Field("radKaitenKaku", r.radKaitenKaku);
+    w.Field("nNumber", r.nNumber);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwSunpo& r);
+
+// One record as an object; type is null for the parts of a dimension.
+template <class T>
+void WriteRecord(JsonWriter& w, const char* type, const T& r) {
+    w.BeginObject();
+    if (type) w.Field("type", type);
+    WriteAttr(w, r.att);
+    WriteFields(w, r);
+    w.EndObject();
+}
+
+template <class T>
+void WritePart(JsonWriter& w, const char* key, const T& r) {
+    w.Key(key);
+    WriteRecord(w, nullptr, r);
+}
+
+void WriteFields(JsonWriter& w, const TEntJwwSunpo& r) {
+    WritePart(w, "Sen", r.Sen);
+    WritePart(w, "Moji", r.Moji);
+    w.Field("bSxfMode", r.bSxfMode);
+    WritePart(w, "Ho1", r.Ho1);
+    WritePart(w, "Ho2", r.Ho2);
+    WritePart(w, "Te1", r.Te1);
+    WritePart(w, "Te2", r.Te2);
+    WritePart(w, "Kt1", r.Kt1);
+    WritePart(w, "Kt2", r.Kt2);
+}
+
+template <class T>
+void WriteEntity(JsonWriter& w, const char* type, const Kind<T>& kind, int i) {
+    if (i < 0 || i >= kind.n || i >= kind.a.size()) return;
+    WriteRecord(w, type, kind.a[i]);
+}
+
+template <std::size_t... I>
+void WriteEntity(JsonWriter& w, const EntitySet& s, const TEntJwwNo& no,
+                 std::index_sequence<I...>) {
+    ((no.EntType == int(I) + 1 ? WriteEntity(w, kKindNames[I], std::get<I>(s.kinds), no.EntNo)
+                               : void()),
+     ...);
+}
+
+// Order entries that name no read entity (those of objects dropped as damaged) are left out.
+void WriteEntities(JsonWriter& w, const EntitySet& s) {
+    w.Key("entities");
+    w.BeginArray();
+    for (int k = 0; k < s.orderN && k < s.order.size(); ++k)
+        WriteEntity(w, s, s.order[k], std::make_index_sequence<kKindNames.size()>());
+    w.EndArray();
+}
+
+void WriteCounts(JsonWriter& w, const EntitySet& s) {
+    w.Key("counts");
+    w.BeginObject();
+    std::apply(
+        [&w](const auto&... kind) {
+            std::size_t k = 0;
+            (w.Field(kKindNames[k++], kind.n), ...);
+        },
+        s.kinds);
+    w.EndObject();
+}
+
+void WriteLayers(JsonWriter& w, const TJwwData& doc) {
+    w.Key("layer_groups");
+    w.BeginArray();
+    for (const TEntJwwLayerGroup& g : doc.EntLgrp) {
+        w.BeginObject();
+        w.Field("name", g.aStrGLayName);
+        w.Field("state", g.anGLay);
+        w.Field("write_layer", g.anWriteLay);
+        w.Field("scale", g.adScale);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("layers");
+    w.BeginArray();
+    for (const TEntJwwLayer& l : doc.EntLay) {
+        w.BeginObject();
+        w.Field("name", l.aStrLayName);
+        w.Field("state", l.aanLay);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+void WriteBlockDefs(JsonWriter& w, const TJwwData& doc, bool entities) {
+    w.Key("blockdefs");
+    w.BeginArray();
+    for (int i = 0; i < doc.EntBlockDefN && i < doc.EntBlockDef.size(); ++i) {
+        const TEntJwwBlockDef& b = doc.EntBlockDef[i];
+        const EntitySet s = EntitiesOf(b);
+        w.BeginObject();
+        w.Field("nNumber", b.nNumber);
+        w.Field("strName", b.strName);
+        WriteCounts(w, s);
+        if (entities) WriteEntities(w, s);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+void WriteImages(JsonWriter& w, const TJwwData& doc) {
+    w.Key("images");
+    w.BeginArray();
+    for (int i = 0; i < doc.BindImageN && i < doc.BindImage.size(); ++i) {
+        w.BeginObject();
+        w.Field("Fname", doc.BindImage[i].Fname);
+        w.Field("Fsize", doc.BindImage[i].Fsize);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+} // namespace
+
+void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
+    const EntitySet model = EntitiesOf(doc);
+    w.Field("version", doc.Enthd.jwVer);
+    w.Field("memo", doc.Enthd.strMemo);
+    w.Field("paper", doc.Enthd.nZumen);
+    WriteLayers(w, doc);
+    WriteCounts(w, model);
+    WriteBlockDefs(w, doc, entities);
+    w.Field("blocktree", doc.EntBlockTreeN);
+    WriteImages(w, doc);
+    if (entities) WriteEntities(w, model);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "jww/jww_data.h"
+
+class JsonWriter;
+
+// The members of the "info" object that describe a JWW drawing: version, memo, paper, layer
+// tables, entity counts, block definitions, block tree size, images and, when asked for, every
+// entity in drawing order. The caller has opened the object and closes it.
+void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities);

@@ -1,0 +1,257 @@
+#include "cli/info_command.h"
+
+#include "jww_test_support.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <cmath>
+
+namespace {
+
+struct InfoResult {
+    int code = -1;
+    QString out, err;
+    QJsonObject json;
+};
+
+InfoResult Info(const QStringList& args) {
+    InfoResult r;
+    QTextStream out(&r.out), err(&r.err);
+    r.code = RunInfo(QStringList{QStringLiteral("info")} + args, out, err);
+    out.flush();
+    err.flush();
+    QJsonParseError e;
+    r.json = QJsonDocument::fromJson(r.out.toUtf8(), &e).object();
+    if (!r.out.isEmpty()) {
+        EXPECT_EQ(e.error, QJsonParseError::NoError) << qPrintable(r.out);
+    }
+    return r;
+}
+
+QJsonObject At(const QJsonObject& o, const char* key, int i) {
+    return o[QLatin1String(key)].toArray().at(i).toObject();
+}
+
+TEntJwwEnko MakeEnko() {
+    TEntJwwEnko r;
+    r.att = Attr(2);
+    r.start_x = 3;
+    r.start_y = 4;
+    r.dHankei = 1e300;
+    r.radEnkoKaku = 6.25;
+    r.dHenpeiRitsu = 1;
+    r.bZenEnFlg = 1;
+    return r;
+}
+
+TEntJwwSunpo MakeSunpo() {
+    TEntJwwSunpo r;
+    r.att = Attr(5);
+    r.Sen = MakeLine(6);
+    r.Moji = MakeMoji(7, QStringLiteral("1,500"));
+    r.bSxfMode = 3;
+    r.Ho1 = MakeLine(8);
+    r.Ho2 = MakeLine(9);
+    r.Te1 = MakeTen(10, true);
+    r.Te2 = MakeTen(11, false);
+    r.Kt1 = MakeTen(12, true);
+    r.Kt2 = MakeTen(13, false);
+    return r;
+}
+
+TEntJwwSolid MakeSolid() {
+    TEntJwwSolid r;
+    r.att = Attr(14, 1, 10);
+    r.DPoint3_y = 8;
+    r.Color = 0x00336699;
+    return r;
+}
+
+class InfoCommandTest : public JwwFileTest {
+protected:
+    // A drawing with one entity of each kind in a mixed order, a definition with a line, an
+    // image, Japanese names in code page 932 and a text in UTF-16.
+    QString Sample() {
+        TJwwData d;
+        d.Enthd.strMemo = QStringLiteral("一行目\r\n二行目");
+        d.Enthd.nZumen = 3;
+        d.EntLgrp.resize(16);
+        d.EntLay.resize(256);
+        d.EntLgrp[2] = {2, 5, 50.0, 0, QStringLiteral("平面図")};
+        d.EntLay[0x25] = {1, 0, QStringLiteral("壁")};
+
+        line = MakeLine(1);
+        line.start_x = 0.1;
+        line.start_y = -0.0;
+        line.end_x = std::nan("");
+        JwwTestWriter w(700);
+        w.Header(d).Count(7).Line(line).Enko(MakeEnko()).Ten(MakeTen(3, true));
+        w.SetWide(true).Moji(MakeMoji(4, QStringLiteral("𠮷野家 W=120"))).SetWide(false);
+        w.Sunpo(MakeSunpo()).Solid(MakeSolid()).Block(MakeBlockRef(42, 5, 6));
+        w.Count(1).BlockDef(MakeDefFix(42), QStringLiteral("窓"), 1).Line(MakeLine(15));
+        w.I32(1).Image(QStringLiteral("photo.bmp.gz"), image);
+        return Save(w);
+    }
+
+    TEntJwwLine line;
+    const QByteArray image = JwwTestWriter::Gzip(QByteArray(300, 'x'));
+};
+
+TEST_F(InfoCommandTest, DescribesTheDrawing) {
+    const InfoResult r = Info({Sample()});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.isEmpty());
+    const QJsonObject& j = r.json;
+    EXPECT_EQ(j["format"], "jww");
+    EXPECT_EQ(j["check"], true);
+    EXPECT_EQ(j["read"], true);
+    EXPECT_EQ(j["version"], 700);
+    EXPECT_EQ(j["memo"], QStringLiteral("一行目\r\n二行目"));
+    EXPECT_EQ(j["paper"], 3);
+
+    ASSERT_EQ(j["layer_groups"].toArray().size(), 16);
+    EXPECT_EQ(At(j, "layer_groups", 2),
+              QJsonObject({{"name", "平面図"}, {"state", 2}, {"write_layer", 5}, {"scale", 50.0}}));
+    ASSERT_EQ(j["layers"].toArray().size(), 256);
+    EXPECT_EQ(At(j, "layers", 0x25), QJsonObject({{"name", "壁"}, {"state", 1}}));
+
+    const QJsonObject ones{{"line", 1},      {"arc", 1},   {"point", 1}, {"text", 1},
+                           {"dimension", 1}, {"solid", 1}, {"block", 1}};
+    EXPECT_EQ(j["counts"], ones);
+    ASSERT_EQ(j["blockdefs"].toArray().size(), 1);
+    const QJsonObject def = At(j, "blockdefs", 0);
+    EXPECT_EQ(def["nNumber"], 42);
+    EXPECT_EQ(def["strName"], "窓");
+    EXPECT_EQ(def["counts"]["line"], 1);
+    EXPECT_EQ(def["counts"]["block"], 0);
+    EXPECT_FALSE(def.contains("entities"));
+    EXPECT_EQ(j["blocktree"], 1);
+    EXPECT_EQ(j["images"],
+              QJsonArray({QJsonObject({{"Fname", "photo.bmp.gz"}, {"Fsize", image.size()}})}));
+    EXPECT_FALSE(j.contains("entities"));
+}
+
+TEST_F(InfoCommandTest, EntitiesInDrawingOrderWithEveryField) {
+    const InfoResult r = Info({QStringLiteral("--entities"), Sample()});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    const QJsonArray ents = r.json["entities"].toArray();
+    QStringList types;
+    for (const QJsonValue& e : ents)
+        types << e["type"].toString();
+    EXPECT_EQ(types, QStringList({"line", "arc", "point", "text", "dimension", "solid", "block"}));
+
+    const QJsonObject first = ents[0].toObject();
+    EXPECT_EQ(first["att"], QJsonObject({{"lGroup", 101},
+                                         {"nPenStyle", 1},
+                                         {"nPenColor", 2},
+                                         {"nPenWidth", 11},
+                                         {"nLayer", 1},
+                                         {"nGLayer", 0},
+                                         {"sFlg", 0x21}}));
+    EXPECT_EQ(first["start_x"], 0.1);
+    EXPECT_EQ(first["end_x"], QJsonValue::Null);
+    EXPECT_EQ(first["end_y"], -1.0);
+    // A JSON reader that keeps the sign of zero sees it too.
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"start_y\": -0.0,")));
+
+    EXPECT_EQ(ents[1]["dHankei"], 1e300);
+    EXPECT_EQ(ents[1]["bZenEnFlg"], 1);
+    EXPECT_EQ(ents[2]["nCode"], 5);
+    EXPECT_EQ(ents[2]["dBairitsu"], 3.5);
+    EXPECT_EQ(ents[3]["str"], QStringLiteral("𠮷野家 W=120"));
+    EXPECT_EQ(ents[3]["strFontName"], QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(ents[3]["nMojiShu"], 10003);
+
+    const QJsonObject dim = ents[4].toObject();
+    EXPECT_EQ(dim["bSxfMode"], 3);
+    EXPECT_EQ(dim["Moji"]["str"], "1,500");
+    EXPECT_EQ(dim["Sen"]["start_x"], 6.0);
+    EXPECT_EQ(dim["Ho2"]["att"]["lGroup"], 109);
+    EXPECT_EQ(dim["Kt1"]["nCode"], 5);
+    EXPECT_EQ(dim["Kt2"]["att"]["nPenStyle"], 1);
+    for (const char* part : {"Sen", "Moji", "Ho1", "Ho2", "Te1", "Te2", "Kt1", "Kt2"})
+        EXPECT_FALSE(dim[QLatin1String(part)].toObject().contains("type")) << part;
+
+    EXPECT_EQ(ents[5]["Color"], 0x00336699);
+    EXPECT_EQ(ents[5]["DPoint3_y"], 8.0);
+    EXPECT_EQ(ents[6]["nNumber"], 42);
+    EXPECT_EQ(ents[6]["DPKijunTen_y"], 6.0);
+
+    const QJsonArray defEnts = At(r.json, "blockdefs", 0)["entities"].toArray();
+    ASSERT_EQ(defEnts.size(), 1);
+    EXPECT_EQ(defEnts[0]["type"], "line");
+    EXPECT_EQ(defEnts[0]["start_x"], 15.0);
+}
+
+TEST_F(InfoCommandTest, DamagedDrawingKeepsWhatWasRead) {
+    JwwTestWriter w(700);
+    w.Header(TJwwData()).Count(3).Line(MakeLine(1)).Line(MakeLine(2)).Line(MakeLine(3));
+    const QString path = Path(QStringLiteral("cut.jww"));
+    ASSERT_TRUE(JwwTestWriter(700).Raw(w.Bytes().left(w.Size() - 10)).Save(path));
+
+    const InfoResult r = Info({QStringLiteral("--entities"), path});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.json["check"], true);
+    EXPECT_EQ(r.json["read"], false);
+    EXPECT_EQ(r.json["counts"]["line"], 2);
+    const QJsonArray ents = r.json["entities"].toArray();
+    ASSERT_EQ(ents.size(), 2);
+    EXPECT_EQ(ents[1]["start_x"], 2.0);
+}
+
+TEST_F(InfoCommandTest, ForeignFileFailsTheCheckOnly) {
+    const QString path = Path(QStringLiteral("NOT.JWW"));
+    ASSERT_TRUE(JwwTestWriter().Raw("JwsData.").I32(700).Save(path));
+    const InfoResult r = Info({QStringLiteral("--entities"), path});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.json,
+              QJsonObject({{"format", "jww"}, {"check", false}, {"read", QJsonValue::Null}}));
+}
+
+TEST_F(InfoCommandTest, RefusedFilesAndUsage) {
+    const QString jww = Save(HeaderOnly(700));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jww")));
+    const struct {
+        QStringList args;
+        int code;
+        const char* message;
+    } rows[] = {
+        {{Path("a.jws")}, 2, "rurozu-cli: reading .jws files is not supported yet\n"},
+        {{Path("a.JWC")}, 2, "rurozu-cli: reading .jwc files is not supported yet\n"},
+        {{Path("a.jwk")}, 2, "rurozu-cli: reading .jwk files is not supported yet\n"},
+        {{Path("a.txt")}, 2, "unknown file type"},
+        {{Path("noext")}, 2, "unknown file type"},
+        {{Path("missing.jww")}, 1, "missing.jww: no such file"},
+        {{Path("folder.jww")}, 1, "folder.jww: not a file"},
+        {{}, 2, "info takes one file"},
+        {{jww, jww}, 2, "info takes one file"},
+        {{QStringLiteral("--all"), jww}, 2, "Unknown option"},
+    };
+    for (const auto& row : rows) {
+        const InfoResult r = Info(row.args);
+        EXPECT_EQ(r.code, row.code) << qPrintable(row.args.join(' '));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(row.message))) << qPrintable(r.err);
+    }
+}
+
+TEST_F(InfoCommandTest, TheProgramPrintsUtf8ToStdout) {
+    QProcess p;
+    p.start(QStringLiteral(RUROZU_CLI_PATH), {QStringLiteral("info"), Sample()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_EQ(j["read"], true);
+    EXPECT_EQ(j["memo"], QStringLiteral("一行目\r\n二行目"));
+
+    p.start(QStringLiteral(RUROZU_CLI_PATH), {QStringLiteral("render")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardError().startsWith("rurozu-cli: unknown command \"render\""));
+}
+
+} // namespace
