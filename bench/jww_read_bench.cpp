@@ -3,6 +3,7 @@
 // A separate single read measures the peak memory above the process's baseline.
 
 #include "jww_test_writer.h"
+#include "process_memory.h"
 
 #include "jww/jww_data.h"
 
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <fstream>
 #include <numeric>
 #include <string>
 
@@ -197,23 +197,6 @@ void BM_ReadBytesAndSum(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * file.size);
     state.SetItemsProcessed(state.iterations() * kEntities);
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-// Writing 5 to clear_refs resets the peak (VmHWM) to the current resident size.
-bool ResetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return bool(clear);
 }
 
 // The peak during the read and what the document keeps afterwards, both above the resident size

@@ -1,25 +1,22 @@
 #include "app/main_window.h"
 
 #include "app/jww_document.h"
-#include "app/jww_environment.h"
 #include "app/ref_file.h"
 #include "app/time_text.h"
-#include "app/view_state.h"
 #include "common/date_time.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/numbers.h"
 #include "common/string_utils.h"
 #include "graphics/gra_attribute.h"
-#include "graphics/qt_canvas.h"
-#include "graphics/tgraph2.h"
+#include "graphics/view_state.h"
+#include "render/jww_environment.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -64,15 +61,6 @@ const QStringList kOpenFilters = {
 
 const QString kFormSection = QStringLiteral("Form");
 const QString kFileSection = QStringLiteral("File");
-
-// The file's modification time in the two-second steps of a DOS file date, as Jw_cad shows it.
-TDateTime DosFileTime(const QString& fn) {
-    QDateTime t = QFileInfo(fn).lastModified();
-    if (!t.isValid()) return 0;
-    const QTime time = t.time();
-    t.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
-    return DateTimeFromQt(t);
-}
 
 // A settings value that is missing or not a number keeps the default.
 int IniInt(const QSettings& ini, const QString& key, int fallback) {
@@ -154,17 +142,7 @@ void TForm1::FormCreate() {
 
     graAtt_ = std::make_unique<TgraAttribute>();
     GraAtt = graAtt_.get();
-    GraAtt->SetDisplayMode(true);
-    GraAtt->SetBackColor(colback);
-    GraAtt->SetDefaultColor();
-    GraAtt->SetDefaultLayer();
-    GraAtt->SetDefaultColor();
-    GraAtt->SetDefaultWidth();
-    GraAtt->SetDefaultTenR();
-    GraAtt->SetDefaultLtype();
-    GraAtt->SetDispHojo(1);
-    GraAtt->SetDispKijun(1);
-    GraAtt->SetGrayColor(0xFF808080);
+    SetStartupAttributes(*GraAtt, colback);
 
     CurFileName.clear();
     DrawTimeText.clear();
@@ -267,7 +245,7 @@ void TForm1::JwFileOpen(const QString& fn) {
 
     JwType = kind;
     CurFileName = fn;
-    CurFileTime = DosFileTime(fn);
+    CurFileTime = FileDosTime(fn);
     RefFileOpen();
     for (const auto& d : docs_) {
         if (d) d->DataFree();
@@ -370,10 +348,6 @@ QImage OnWhite(const QSize& size, const QImage& src, QPointF offset) {
     return img;
 }
 
-QSize PixelSize(double w, double h) {
-    return QSize(std::max(0, int(std::lround(w))), std::max(0, int(std::lround(h))));
-}
-
 // MouseBtnState bits of a mouse event.
 int ShiftBits(const QMouseEvent* e) {
     int bits = 0;
@@ -442,15 +416,9 @@ void TForm1::dispDraw() {
     QElapsedTimer t0;
     t0.start();
     Selection1->hide();
-    im = QImage(PixelSize(ViewW, ViewH), QImage::Format_ARGB32_Premultiplied);
-    if (!im.isNull()) {
-        QtCanvas canvas(im);
-        TGraph2 graph(&canvas);
-        Graph = &graph;
-        graph.GCls(GraAtt->GetBackColor());
+    im = RenderView([this] {
         if (TJwDocument* doc = Document(JwType)) doc->GLDrawALL();
-        Graph = nullptr;
-    }
+    });
     RepBmp = im;
     Label2->setText(QStringLiteral("描画完了：") + DurationText(t0.elapsed()));
     Panel1->update();

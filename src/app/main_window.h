@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "app/jw_document.h"
+#include "render/render_session.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -98,15 +99,17 @@ public:
     QImage im;     // what the panel shows
     QImage RepBmp; // the last finished rendering
     QImage WrkBmp; // snapshot of im while dragging; null otherwise
-    int colback = 0;
-    int coljww = 2;
-    int ltypjww = 2;
-    int c300dpi = 0;
+    // The JWW switches are the ones the command-line tool renders with.
+    static constexpr TViewSwitches kJwwSwitches{};
+    int colback = kJwwSwitches.colback;
+    int coljww = kJwwSwitches.coljww;
+    int ltypjww = kJwwSwitches.ltypjww;
+    int c300dpi = kJwwSwitches.c300dpi;
     int coljwc = 1;
     int coljws = 1;
     int ltypjwc = 1;
     int ltypjws = 1;
-    double ltypmmdot = 0.035;
+    double ltypmmdot = kJwwSwitches.ltypmmdot;
     QString ref_file;
     int JwType = JwNone;
 

@@ -1,9 +1,10 @@
 #include "cli/info_command.h"
+#include "cli/render_command.h"
 
 #include "version.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -16,6 +17,7 @@ struct Command {
 };
 constexpr Command kCommands[] = {
     {"info", RunInfo},
+    {"render", RunRender},
 };
 
 const char kDescription[] =
@@ -24,13 +26,33 @@ const char kDescription[] =
     "Commands:\n"
     "  info [--entities] FILE  Describes the drawing as one JSON object: format, header,\n"
     "                          layers, entity counts, block definitions and images;\n"
-    "                          --entities adds every entity in drawing order.";
+    "                          --entities adds every entity in drawing order.\n"
+    "  render [--size WxH] FILE OUT.png\n"
+    "                          Draws the drawing as the viewer shows it right after\n"
+    "                          opening it, fitted into WxH pixels (default 1600x1200),\n"
+    "                          and writes it as PNG. Reads .jww so far.";
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt warns when a process outside a desktop session has no XDG runtime folder (servers,
+// containers, CI); it takes a fallback, and nothing here uses the folder.
+void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qtHandler(type, context, message);
+}
 
 } // namespace
 
 // The documents and renderers of the viewer, without a window: for scripts and servers.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Rendering needs the GUI application (fonts, images) but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     QCoreApplication::setApplicationName(QStringLiteral("rurozu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUROZU_VERSION));
 

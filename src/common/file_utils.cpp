@@ -31,11 +31,6 @@ qsizetype ExtStart(const QString& path) {
     return dot >= NameStart(path) ? dot : -1;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 // Copies until a block reads short; false on a read error or a short write.
 bool CopyBlocks(QFile& in, QFile& out) {
     constexpr qint64 kBlock = 4096;
@@ -87,6 +82,11 @@ bool FileThere(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
+bool SameFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 // Qt warns about empty names; they simply fail here.
 bool DelFile(const QString& path) {
     return !path.isEmpty() && QFile::remove(path);
@@ -102,6 +102,14 @@ TDateTime FileCTime(const QString& path) {
 
 TDateTime FileWTime(const QString& path) {
     return FileTimeOf(path, false);
+}
+
+TDateTime FileDosTime(const QString& path) {
+    QDateTime t = QFileInfo(path).lastModified();
+    if (!t.isValid()) return 0;
+    const QTime time = t.time();
+    t.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
+    return DateTimeFromQt(t);
 }
 
 void CopyFileBlk(const QString& src, const QString& dst) {

@@ -19,12 +19,17 @@ QString ExtOf(const QString& path);
 QString SwapExt(const QString& path, const QString& ext);
 // An existing regular file, links followed.
 bool FileThere(const QString& path);
+// Both name the same existing file, links followed.
+bool SameFile(const QString& a, const QString& b);
 bool DelFile(const QString& path);
 // Removes the folder only when it is empty.
 bool DelDir(const QString& path);
 // Birth time where the file system keeps one, else the last-write time; 0 for a missing file.
 TDateTime FileCTime(const QString& path);
 TDateTime FileWTime(const QString& path);
+// The last-write time in the two-second steps of a DOS file date, as Jw_cad shows it; 0 for a
+// missing file.
+TDateTime FileDosTime(const QString& path);
 // Copies in blocks of 4096 bytes; a failed copy leaves no destination file behind. A source
 // that cannot be opened, or a destination that is the source itself, copies nothing.
 void CopyFileBlk(const QString& src, const QString& dst);

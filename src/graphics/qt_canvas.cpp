@@ -1,25 +1,9 @@
 #include "graphics/qt_canvas.h"
+#include "graphics/vector_state.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define RUROZU_ZERO_UPPER 1
-#include <immintrin.h>
-#endif
+#include <algorithm>
 
 namespace {
-
-#ifdef RUROZU_ZERO_UPPER
-// Qt's raster code returns with the upper halves of the AVX registers dirty; until they are
-// cleared, the SSE code that runs between two paint calls (all of the drawing surface's
-// geometry) is many times slower on some processors.
-__attribute__((target("avx"))) void ZeroUpper() {
-    _mm256_zeroupper();
-}
-
-bool CpuHasAvx() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx");
-}
-#endif
 
 Qt::PenStyle PenStyleOf(Canvas::Dash dash) {
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
@@ -37,9 +21,6 @@ QtCanvas::QtCanvas(QImage& image) : painter_(&image), bounds_(image.rect()) {
     }
     painter_.setPen(pens_[0]);
     penOn_ = true;
-#ifdef RUROZU_ZERO_UPPER
-    zeroUpper_ = CpuHasAvx();
-#endif
 }
 
 QtCanvas::~QtCanvas() {
@@ -126,9 +107,7 @@ void QtCanvas::FillPolygon(const QPointF* pts, int n) {
 }
 
 void QtCanvas::Settle() {
-#ifdef RUROZU_ZERO_UPPER
-    if (zeroUpper_) ZeroUpper();
-#endif
+    ClearUpperVectorState();
 }
 
 void QtCanvas::UsePen(const Stroke& stroke) {
@@ -139,7 +118,7 @@ void QtCanvas::UsePen(const Stroke& stroke) {
         penSlot_ = 1 - penSlot_;
         if (stroke != penStrokes_[penSlot_]) {
             QPen& pen = pens_[penSlot_];
-            pen.setColor(QColor::fromRgba(stroke.color));
+            pen.setBrush(SolidBrush(stroke.color));
             pen.setWidthF(stroke.thickness);
             pen.setStyle(PenStyleOf(stroke.dash));
             penStrokes_[penSlot_] = stroke;
@@ -161,7 +140,18 @@ void QtCanvas::UseFill() {
         penOn_ = false;
     }
     if (brushOn_ && brushColor_ == fill_) return;
-    painter_.setBrush(QColor::fromRgba(fill_));
+    painter_.setBrush(SolidBrush(fill_));
     brushColor_ = fill_;
     brushOn_ = true;
+}
+
+const QBrush& QtCanvas::SolidBrush(Cardinal color) {
+    for (int i = 0; i < brushesKept_; ++i)
+        if (brushColors_[i] == color) return brushes_[i];
+    const int slot = nextBrush_;
+    nextBrush_ = (nextBrush_ + 1) % kKeptBrushes;
+    brushesKept_ = std::max(brushesKept_, slot + 1);
+    brushColors_[slot] = color;
+    brushes_[slot] = QBrush(QColor::fromRgba(color));
+    return brushes_[slot];
 }

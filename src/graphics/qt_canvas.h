@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <array>
+
 // The canvas of the screen: a QPainter over a QImage, antialiased, painting from construction to
 // destruction. It stays thin: the painter's pen and brush change only when a call needs other
 // ones, and it allocates nothing of its own per call.
@@ -36,6 +38,10 @@ private:
     void UseNoBrush();
     // Fills: the fill colour, no outline.
     void UseFill();
+    // A solid brush of the colour. Qt makes a new brush for every colour it is given; these are
+    // kept and shared instead, so that the changes between a drawing's colours allocate nothing
+    // once each colour has been used.
+    const QBrush& SolidBrush(Cardinal color);
     // After every paint call: leave the vector registers as plain code expects them.
     void Settle();
 
@@ -51,6 +57,10 @@ private:
     bool penOn_ = false;
     bool brushOn_ = false;
     Cardinal brushColor_ = 0;
+    static constexpr int kKeptBrushes = 32;
+    std::array<QBrush, kKeptBrushes> brushes_;
+    std::array<Cardinal, kKeptBrushes> brushColors_{};
+    int brushesKept_ = 0;
+    int nextBrush_ = 0; // the slot a new colour replaces once all are taken
     QPainterPath arc_;
-    bool zeroUpper_ = false;
 };

@@ -156,15 +156,14 @@ bool Encloses(const std::vector<QPointF>& pts, QPointF p) {
     return inside;
 }
 
-// The polygon of the first n points of WldPts, closed.
-std::vector<QPointF> ClosedWorldPolygon(int n) {
-    std::vector<QPointF> pts;
+// The polygon of the first n points of WldPts, closed, into pts.
+void ClosedWorldPolygon(int n, std::vector<QPointF>& pts) {
+    pts.clear();
     for (int i = 0; i < n; ++i)
         pts.emplace_back(WldPts[2 * i], WldPts[2 * i + 1]);
     if (!SamePt(pts.back().x(), pts.back().y(), pts.front().x(), pts.front().y())) {
         pts.push_back(pts.front());
     }
-    return pts;
 }
 
 bool AllBeyondOneEdge(const std::vector<QPointF>& pts) {
@@ -233,7 +232,8 @@ int TGraph2::GLSolid() {
     if (n <= 2) return 3;
     // A damaged solid has nowhere to be drawn.
     if (!WorldFinite(n)) return 1;
-    const std::vector<QPointF> pts = ClosedWorldPolygon(n);
+    std::vector<QPointF>& pts = SolidPts;
+    ClosedWorldPolygon(n, pts);
     if (AllBeyondOneEdge(pts)) return 1;
     const OutlineInView o = MeasureOutline(*this, pts);
     // With no edge in view the window lies wholly inside the solid or wholly outside it; a solid

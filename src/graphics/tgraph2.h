@@ -2,6 +2,8 @@
 
 #include "graphics/canvas.h"
 
+#include <vector>
+
 // The drawing surface of one repaint. Screen primitives (G…) take pixels and go straight to the
 // canvas; drawing primitives (GL…) take drawing coordinates, clip them against the view state,
 // transform them to pixels and reduce whatever spans at most two pixels to a single dot.
@@ -87,4 +89,7 @@ public:
     double LastLen = 0;
     // The 1-pixel stroke of dots; its colour follows every pen change.
     Canvas::Stroke br0;
+    // The closed outline of the solid being drawn, kept from one solid to the next so that
+    // drawing them allocates nothing once it has grown.
+    std::vector<QPointF> SolidPts;
 };

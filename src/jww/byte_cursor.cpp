@@ -6,18 +6,46 @@
 
 #include <cstring>
 
+// The bytes are shared, not copied; nothing ever writes to them.
+ByteCursor::ByteCursor(const QByteArray& bytes)
+    : buf(bytes), hi(bytes.size()), size(bytes.size()) {}
+
+ByteCursor::ByteCursor(QIODevice& device, qint64 size, qsizetype window)
+    : device(&device), window(qMax<qsizetype>(window, 1)), size(qMax<qint64>(size, 0)) {}
+
 bool ByteCursor::Fail() {
-    pos = data.size();
+    pos = size;
+    lo = hi;
     failed = true;
     return false;
 }
 
+// Moves the unread bytes to the front and reads until at least n are buffered: a full window,
+// or what is left of the stream when that is less. Only a device cursor gets here, since a
+// cursor over memory buffers all that is left.
+bool ByteCursor::Fill(qsizetype n) {
+    const qsizetype kept = Buffered();
+    const qsizetype want = qsizetype(qMin<qint64>(qMax(window, n), Remaining()));
+    if (buf.size() < want) buf.resize(want);
+    char* p = buf.data();
+    std::memmove(p, p + lo, size_t(kept));
+    lo = 0;
+    hi = kept;
+    while (hi < want) {
+        const qint64 got = device->read(p + hi, want - hi);
+        if (got <= 0) return false;
+        hi += qsizetype(got);
+    }
+    return true;
+}
+
 const char* ByteCursor::Take(qsizetype n) {
-    if (failed || n < 0 || n > Remaining()) {
+    if (failed || n < 0 || n > Remaining() || (n > Buffered() && !Fill(n))) {
         Fail();
         return nullptr;
     }
-    const char* p = data.constData() + pos;
+    const char* p = buf.constData() + lo;
+    lo += n;
     pos += n;
     return p;
 }
@@ -63,8 +91,31 @@ bool ByteCursor::Bytes(qsizetype n, QByteArray& out) {
     return true;
 }
 
-bool ByteCursor::Skip(qsizetype n) {
-    return Take(n) != nullptr;
+// What lies beyond the window is passed over on the device, not read.
+bool ByteCursor::Skip(qint64 n) {
+    if (failed || n < 0 || n > Remaining()) return Fail();
+    if (n <= Buffered()) {
+        lo += qsizetype(n);
+    } else {
+        const qint64 beyond = n - Buffered();
+        lo = hi;
+        if (!device->seek(device->pos() + beyond)) return Fail();
+    }
+    pos += n;
+    return true;
+}
+
+bool ByteCursor::Copy(qint64 n, const Sink& sink) {
+    if (failed || n < 0 || n > Remaining()) return Fail();
+    const qsizetype piece = device ? window : qsizetype(qMax<qint64>(n, 1));
+    while (n > 0) {
+        const qsizetype k = qsizetype(qMin<qint64>(n, piece));
+        const char* p = Take(k);
+        if (!p) return false;
+        sink(p, k);
+        n -= k;
+    }
+    return true;
 }
 
 bool ByteCursor::ReadCount(std::uint32_t& n) {
@@ -77,6 +128,7 @@ bool ByteCursor::ReadCount(std::uint32_t& n) {
     return U32(n);
 }
 
+// The text is decoded straight from the window: the raw view spares a copy per string.
 bool ByteCursor::ReadStr(QString& s, bool& wide) {
     wide = false;
     std::uint8_t n = 0;
@@ -91,15 +143,14 @@ bool ByteCursor::ReadStr(QString& s, bool& wide) {
             if (!U8(m)) return false;
             std::uint16_t chars = m;
             if (m == 0xFF && !U16(chars)) return false;
-            QByteArray bytes;
-            if (!Bytes(2 * qsizetype(chars), bytes)) return false;
-            s = WideToStr(bytes);
-            return true;
+            len = 2 * qsizetype(chars);
+        } else {
+            len = w;
         }
-        len = w;
     }
-    QByteArray bytes;
-    if (!Bytes(len, bytes)) return false;
-    s = SjisToStr(bytes);
+    const char* p = Take(len);
+    if (!p) return false;
+    const QByteArray view = QByteArray::fromRawData(p, len);
+    s = wide ? WideToStr(view) : SjisToStr(view);
     return true;
 }

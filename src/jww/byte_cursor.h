@@ -1,19 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
-// A bounded little-endian reader over bytes held in memory. Every read checks what is left; a
-// read that does not fit fails, leaves its destination unchanged and consumes the rest, so that
-// every later read fails too (a stream that hit its end stays there).
+// A bounded little-endian reader over bytes held in memory or read from a device through a
+// window of bounded size. The size of the whole stream is known up front, so every read checks
+// what is left, wherever the window stands. A read that does not fit fails, leaves its
+// destination unchanged and consumes the rest, so that every later read fails too (a stream that
+// hit its end stays there). A device that delivers fewer bytes than its size promised fails the
+// same way.
 class ByteCursor {
 public:
-    explicit ByteCursor(const QByteArray& bytes) : data(bytes) {}
+    static constexpr qsizetype kDefaultWindow = 256 * 1024;
 
-    qsizetype Pos() const { return pos; }
-    qsizetype Remaining() const { return data.size() - pos; }
+    explicit ByteCursor(const QByteArray& bytes);
+    // The device's next size bytes, from its current position; window is the buffer's usual size.
+    ByteCursor(QIODevice& device, qint64 size, qsizetype window = kDefaultWindow);
+
+    qint64 Pos() const { return pos; }
+    qint64 Remaining() const { return size - pos; }
     bool Failed() const { return failed; }
 
     bool U8(std::uint8_t& v);
@@ -22,9 +31,13 @@ public:
     bool I32(int& v);
     bool F64(double& v);
     bool Bytes(qsizetype n, QByteArray& out);
-    // A view of the next n bytes, valid while the underlying array lives; nullptr on failure.
+    // A view of the next n bytes, valid until the next read; nullptr on failure. A view longer
+    // than the window widens it: pass large spans with Copy instead.
     const char* Take(qsizetype n);
-    bool Skip(qsizetype n);
+    bool Skip(qint64 n);
+    // Hands the next n bytes to sink in pieces of at most the window's size.
+    using Sink = std::function<void(const char* data, qsizetype n)>;
+    bool Copy(qint64 n, const Sink& sink);
 
     // A count: a 16-bit word, or 0xFFFF and a 32-bit count.
     bool ReadCount(std::uint32_t& n);
@@ -34,10 +47,17 @@ public:
 
 private:
     bool Fail();
+    bool Fill(qsizetype n);
+    qsizetype Buffered() const { return hi - lo; }
     template <class T>
     bool ReadLE(T& v);
 
-    const QByteArray& data;
-    qsizetype pos = 0;
+    QIODevice* device = nullptr; // none: every byte is already in buf
+    qsizetype window = 0;
+    QByteArray buf;
+    qsizetype lo = 0; // unread bytes are buf[lo, hi)
+    qsizetype hi = 0;
+    qint64 pos = 0;
+    qint64 size = 0;
     bool failed = false;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Drawings are at most a few hundred megabytes; anything larger is not read into memory.
+// Drawings are at most a few hundred megabytes; anything larger is not taken for one.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
 QString DrawTimeOf(int seconds) {
@@ -22,12 +22,12 @@ QString DrawTimeOf(int seconds) {
 
 } // namespace
 
-// Only regular files: a device or pipe could deliver bytes without end.
-bool LoadJwwBytes(const QString& FName, QByteArray& bytes) {
-    QFile f(FName);
-    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly) || f.size() > kMaxFileBytes) return false;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError && bytes.size() <= kMaxFileBytes;
+// Only regular files: a device or pipe could deliver bytes without end, and the size must be
+// known before the first read. The cursor's window is the only buffer.
+bool OpenJwwFile(const QString& FName, QFile& f) {
+    f.setFileName(FName);
+    return FileThere(FName) && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+           f.size() <= kMaxFileBytes;
 }
 
 bool TJwwData::FileCheck(const QString& FName) const {
@@ -42,12 +42,12 @@ bool TJwwData::FileCheck(const QString& FName) const {
 bool TJwwData::FileHeaderIn(const QString& FName) {
     DataInit();
     LastError.clear();
-    QByteArray bytes;
-    if (!LoadJwwBytes(FName, bytes)) {
+    QFile f;
+    if (!OpenJwwFile(FName, f)) {
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
     }
-    ByteCursor in(bytes);
+    ByteCursor in(f, f.size());
     return TJwwReader(*this, in, -1).ReadHeader();
 }
 
@@ -65,12 +65,12 @@ bool TJwwData::ReadFile(const QString& FName, int ZMaxN) {
     DataInit();
     LastError.clear();
     const bool preview = ZMaxN >= 0;
-    QByteArray bytes;
-    if (!LoadJwwBytes(FName, bytes)) {
+    QFile f;
+    if (!OpenJwwFile(FName, f)) {
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
     }
-    ByteCursor in(bytes);
+    ByteCursor in(f, f.size());
     TJwwReader reader(*this, in, ZMaxN);
     if (!reader.ReadHeader()) return false;
     if (!preview) PublishTextVars(FName);

@@ -8,15 +8,29 @@ namespace {
 // An entry needs at least an empty name and its size.
 constexpr qint64 kMinImageBytes = 1 + 4;
 
-// A file that cannot be created or written is not left behind half-written.
-void WriteImageFile(const QString& path, const char* data, qint64 size) {
-    if (path.isEmpty()) return;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    if (f.write(data, size) == size) return;
-    f.close();
-    f.remove();
-}
+// An image file written piece by piece as its bytes pass through the cursor. No path writes
+// nothing; a file that cannot be fully written is not left behind half-written.
+class ImageFile {
+public:
+    explicit ImageFile(const QString& path) : file(path) {
+        open = !path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    ~ImageFile() {
+        if (open && !broken) broken = !file.flush();
+        if (broken) file.remove();
+    }
+    ImageFile(const ImageFile&) = delete;
+    ImageFile& operator=(const ImageFile&) = delete;
+
+    void Write(const char* data, qsizetype n) {
+        if (open && !broken) broken = file.write(data, n) != n;
+    }
+
+private:
+    QFile file;
+    bool open = false;
+    bool broken = false;
+};
 
 } // namespace
 
@@ -35,9 +49,9 @@ bool TJwwReader::ReadImageSection() {
     return clamped ? Fail(kJwwFileIoError) : true;
 }
 
-// The image's bytes are taken from the stream before the file is written, so a file that
+// The image's bytes are taken from the stream whatever happens to its file, so a file that
 // cannot be written never puts the rest of the section out of step. Names are reduced to plain
-// file names; one with nothing usable left writes no file.
+// file names; one with nothing usable left writes no file. A cut image keeps what is there.
 bool TJwwReader::ReadImage(TBindImageType& image) {
     const QString stored = ReadStrClean();
     if (!in.I32(image.Fsize) || image.Fsize < 0) {
@@ -46,10 +60,12 @@ bool TJwwReader::ReadImage(TBindImageType& image) {
     }
     image.Fname = BindImageSafeName(stored);
     if (stored.isEmpty() || image.Fsize == 0) return true;
-    const qint64 have = qMin(qint64(image.Fsize), qint64(in.Remaining()));
-    const char* data = in.Take(have);
-    if (doc.BindImageExp)
-        WriteImageFile(BindImagePath(doc.BindImageFolder, image.Fname), data, have);
+    const qint64 have = qMin(qint64(image.Fsize), in.Remaining());
+    {
+        ImageFile file(doc.BindImageExp ? BindImagePath(doc.BindImageFolder, image.Fname)
+                                        : QString());
+        in.Copy(have, [&file](const char* data, qsizetype n) { file.Write(data, n); });
+    }
     if (have < image.Fsize) {
         in.Skip(image.Fsize - have);
         return Fail(kJwwFileIoError);

@@ -5,6 +5,7 @@
 #include "jww/jww_version.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <array>
@@ -18,8 +19,8 @@ inline constexpr char kJwwFileIoError[] = "File I/O Error";
 inline constexpr char kJwwHeaderError[] = "JWW-Header Error";
 inline constexpr char kJwwVersionError[] = "JWW-Version Error";
 
-// The whole file, or false when it cannot be read or is too large to be a drawing.
-bool LoadJwwBytes(const QString& FName, QByteArray& bytes);
+// Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
+bool OpenJwwFile(const QString& FName, QFile& f);
 
 // Where one list's entities go: the drawing or one block definition.
 template <class T>

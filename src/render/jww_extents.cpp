@@ -4,6 +4,7 @@
 #include "common/geometry.h"
 #include "common/globals.h"
 #include "common/image_text.h"
+#include "graphics/vector_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +331,7 @@ constexpr PaperSize kPaperSizes[] = {
 } // namespace
 
 void TJwwData::GetMinMaxZahyo() {
+    ClearUpperVectorState(); // the read and the start of the application may have left it dirty
     Box box;
     double x, y;
     if (FirstPoint(*this, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);

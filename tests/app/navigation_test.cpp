@@ -1,8 +1,8 @@
 #include "form_fixture.h"
 
 #include "app/time_text.h"
-#include "app/view_state.h"
 #include "graphics/gra_attribute.h"
+#include "graphics/view_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

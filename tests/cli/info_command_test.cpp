@@ -248,10 +248,10 @@ TEST_F(InfoCommandTest, TheProgramPrintsUtf8ToStdout) {
     EXPECT_EQ(j["read"], true);
     EXPECT_EQ(j["memo"], QStringLiteral("一行目\r\n二行目"));
 
-    p.start(QStringLiteral(RUROZU_CLI_PATH), {QStringLiteral("render")});
+    p.start(QStringLiteral(RUROZU_CLI_PATH), {QStringLiteral("frobnicate")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
-    EXPECT_TRUE(p.readAllStandardError().startsWith("rurozu-cli: unknown command \"render\""));
+    EXPECT_TRUE(p.readAllStandardError().contains("rurozu-cli: unknown command \"frobnicate\""));
 }
 
 } // namespace

@@ -72,6 +72,30 @@ TEST_F(QtCanvasTest, DotStrokeIsUsedForTheDotOnly) {
     EXPECT_EQ(At(10, 10), kRed);
 }
 
+// More colours than the canvas keeps brushes for, twice round: each stroke and fill still gets
+// its own colour after the kept ones were replaced.
+TEST(QtCanvasColours, ManyColoursEachPaintTheirOwn) {
+    constexpr int kColours = 40;
+    const auto colour = [](int i) { return Cardinal(0xFF000000u | (i * 0x060503u)); };
+    QImage image(2 * kColours, 4, QImage::Format_ARGB32);
+    {
+        QtCanvas c(image);
+        c.Clear(kWhite);
+        for (int x = 0; x < 2 * kColours; ++x) {
+            c.SetStroke({colour(x % kColours), 1, Canvas::Dash::Solid});
+            c.DrawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, 2));
+            c.SetFill(colour(kColours - 1 - x % kColours));
+            const QPointF cell[] = {QPointF(x, 2), QPointF(x + 1, 2), QPointF(x + 1, 4),
+                                    QPointF(x, 4)};
+            c.FillPolygon(cell, 4);
+        }
+    }
+    for (int x = 0; x < 2 * kColours; ++x) {
+        EXPECT_EQ(image.pixel(x, 1), colour(x % kColours)) << x;
+        EXPECT_EQ(image.pixel(x, 3), colour(kColours - 1 - x % kColours)) << x;
+    }
+}
+
 TEST_F(QtCanvasTest, ClearReplacesEvenWithTransparency) {
     {
         QtCanvas c(image);

@@ -1,5 +1,7 @@
 #include "jww/byte_cursor.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +124,104 @@ TEST(ByteCursor, Strings) {
         EXPECT_EQ(wide, r.wide);
         EXPECT_EQ(c.Remaining(), r.rest);
     }
+}
+
+// A cursor over a file reads through a small window: each read must give what the same read
+// over memory gives, wherever the window's edge falls (inside a value, a count's escape, a
+// string's length or text), and Copy must hand over the bytes in pieces no longer than the window.
+TEST(ByteCursor, AWindowReadsAsMemoryDoes) {
+    const QByteArray bytes = Raw("\x07\x34\x12\xff\xff\x70\x11\x01\x00\x03"
+                                 "abc\xff\xfe\xff\x02"
+                                 "d\0e\0\x04\x82\xa0"
+                                 "f\0",
+                                 26) +
+                             Raw("\xff\x2c\x01", 3) + QByteArray(300, 'g') + "0123456789";
+    const auto readAll = [](ByteCursor& c) {
+        QStringList out;
+        std::uint8_t b = 0;
+        std::uint16_t w = 0;
+        std::uint32_t n = 0;
+        QString s;
+        bool wide = false;
+        out << QString::number(c.U8(b)) << QString::number(b);
+        out << QString::number(c.U16(w)) << QString::number(w);
+        out << QString::number(c.ReadCount(n)) << QString::number(n);
+        for (int k = 0; k < 4; ++k)
+            out << QString::number(c.ReadStr(s, wide)) << s << QString::number(wide);
+        out << QString::number(c.Skip(3)) << QString::number(c.Pos());
+        QByteArray copied;
+        out << QString::number(c.Copy(6, [&](const char* p, qsizetype k) { copied.append(p, k); }));
+        out << copied << QString::number(c.Remaining()) << QString::number(c.Failed());
+        return out;
+    };
+    ByteCursor memory(bytes);
+    const QStringList expected = readAll(memory);
+    EXPECT_EQ(expected.last(), "0");
+    EXPECT_EQ(expected.at(expected.size() - 3), "345678"); // after 3 skipped
+    for (qsizetype window = 1; window <= 40; ++window) {
+        SCOPED_TRACE(window);
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        ByteCursor c(device, bytes.size(), window);
+        EXPECT_EQ(readAll(c), expected);
+
+        QBuffer again;
+        again.setData(bytes);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        ByteCursor pieces(again, bytes.size(), window);
+        qsizetype longest = 0;
+        QByteArray copied;
+        ASSERT_TRUE(pieces.Copy(bytes.size(), [&](const char* p, qsizetype k) {
+            longest = qMax(longest, k);
+            copied.append(p, k);
+        }));
+        EXPECT_EQ(copied, bytes);
+        EXPECT_LE(longest, window);
+    }
+}
+
+// A view longer than the window widens it; a skip past the window lands where it should.
+TEST(ByteCursor, AWindowWidensAndSkips) {
+    QByteArray bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes.append(char(i));
+    QBuffer device;
+    device.setData(bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ByteCursor c(device, bytes.size(), 8);
+    const char* p = c.Take(30);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(QByteArray(p, 30), bytes.left(30));
+    ASSERT_TRUE(c.Skip(50));
+    std::uint8_t b = 0;
+    ASSERT_TRUE(c.U8(b));
+    EXPECT_EQ(b, 80);
+    EXPECT_EQ(c.Remaining(), 19);
+    EXPECT_FALSE(c.Skip(20));
+    EXPECT_TRUE(c.Failed());
+    EXPECT_FALSE(c.Copy(0, [](const char*, qsizetype) {}));
+}
+
+// A device that ends before the size it was opened with (a file cut while it is read) fails
+// the read that reaches the missing bytes and every read after it.
+TEST(ByteCursor, ADeviceShorterThanPromisedFails) {
+    const QByteArray bytes = Raw("\x01\x02\x03\x04\x05\x06", 6);
+    QBuffer device;
+    device.setData(bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ByteCursor c(device, 10, 4);
+    int i = 0;
+    ASSERT_TRUE(c.I32(i));
+    EXPECT_EQ(i, 0x04030201);
+    std::uint32_t u = 7;
+    EXPECT_FALSE(c.U32(u));
+    EXPECT_EQ(u, 7u);
+    EXPECT_TRUE(c.Failed());
+    std::uint8_t b = 9;
+    EXPECT_FALSE(c.U8(b));
+    EXPECT_EQ(b, 9);
+    EXPECT_EQ(c.Remaining(), 0);
 }
 
 } // namespace

@@ -16,7 +16,88 @@ T At(const QVector<T>& table, int i) {
     return i < table.size() ? table[i] : T();
 }
 
+constexpr int ColorRef(int r, int g, int b) {
+    return r | g << 8 | b << 16;
+}
+
+struct Pen {
+    int color;   // COLORREF, screen and printer alike
+    int width;   // 1/100 mm
+    double tenR; // point radius, mm
+};
+// 0 is the background; 9 draws auxiliary lines.
+constexpr Pen kPens[] = {
+    {ColorRef(255, 255, 255), 0, 0},  {ColorRef(0, 160, 160), 13, 0.3},
+    {ColorRef(0, 0, 0), 35, 0.3},     {ColorRef(0, 160, 0), 25, 0.3},
+    {ColorRef(192, 128, 0), 18, 0.3}, {ColorRef(192, 0, 192), 25, 0.3},
+    {ColorRef(0, 0, 255), 18, 0.3},   {ColorRef(0, 128, 128), 50, 0.4},
+    {ColorRef(255, 0, 128), 18, 0.3}, {ColorRef(255, 128, 255), 13, 0.3},
+};
+
+// 32 dots, bit 31 first: set bits are dashes, clear ones gaps; the pitch is dots per bit.
+struct Ltype {
+    std::uint32_t bits;
+    int pitch;
+};
+constexpr Ltype kLtypes[] = {
+    {0xFFFFF000u, 4}, // 2 dashed
+    {0xFFFFFF00u, 8}, // 3 long dashes
+    {0xF0F0F0F0u, 3}, // 4 dotted
+    {0xFFFFF0C0u, 5}, // 5 chain
+    {0xFFFF18C0u, 5}, // 6 double chain
+    {0xFFFFFF18u, 8}, // 7 long chain
+    {0xFFF0F0F0u, 4}, // 8 dash and two dots
+    {0xC0C0C0C0u, 3}, // 9 auxiliary dots
+};
+// 16..19: dashed, long dashes, chain and double chain at twice the pitch.
+constexpr int kDoubleFrom[] = {0, 1, 3, 4};
+
+// Set bits wave to the left of the line, clear ones to the right; the width is in dots.
+struct RandomLine {
+    std::uint32_t bits;
+    int width;
+    int pitch;
+};
+constexpr RandomLine kRandomLines[] = {
+    {0xE63AC72Du, 10, 3}, {0xE63AC72Du, 10, 6}, {0xCC3366CCu, 15, 4},
+    {0xCC3366CCu, 15, 6}, {0xF0C3A50Fu, 20, 5},
+};
+
+constexpr double kTextSizes[] = {2, 2.5, 3, 3.5, 4, 5, 6, 7, 8, 10};
+
 } // namespace
+
+void SetStandardTables(TJwwData& doc) {
+    TEntJwwHeader& h = doc.Enthd;
+    h.nZumen = 3;
+    h.nMaxDrawWid = -101;
+    doc.EntLgrp.fill({2, 0, 50.0, 0, QString()}, 16);
+    doc.EntLay.fill({2, 0, QString()}, 256);
+
+    doc.EntCol.clear();
+    for (const Pen& p : kPens)
+        doc.EntCol.append({p.color, p.width, p.color, p.width, p.tenR});
+    doc.EntColS.resize(257);
+    for (int i = 1; i < doc.EntColS.size(); ++i) {
+        const int c = ColorRef(i * 53 % 256, i * 97 % 256, i * 151 % 256);
+        doc.EntColS[i] = {c, 25, QString(), c, 25, 0.3};
+    }
+
+    doc.EntLtp1.clear();
+    for (const Ltype& t : kLtypes)
+        doc.EntLtp1.append({int(t.bits), 1, t.pitch, t.pitch});
+    doc.EntLtp3.clear();
+    for (int i : kDoubleFrom)
+        doc.EntLtp3.append({int(kLtypes[i].bits), 1, 2 * kLtypes[i].pitch, 2 * kLtypes[i].pitch});
+    doc.EntLtp2.clear();
+    for (const RandomLine& r : kRandomLines)
+        doc.EntLtp2.append({int(r.bits), r.width, r.pitch, r.width, r.pitch});
+    doc.EntLtpS.resize(33);
+
+    doc.EntMoj.clear();
+    for (double s : kTextSizes)
+        doc.EntMoj.append({s, s, 0, 2});
+}
 
 bool JwwTestWriter::Save(const QString& path) const {
     QFile f(path);

@@ -8,6 +8,12 @@
 
 #include <cstdint>
 
+// Header tables as a drawing of the desktop program typically has them, for drawings that should
+// render as such a drawing does: A3 paper, widths in 1/100 mm, 16 layer groups at 1/50 with every
+// layer shown, a white background, pens 1..9 and 101..356, line types 2..9 and 16..19, random
+// lines 11..15 and text types 1..10. Names and the memo are left to the caller.
+void SetStandardTables(TJwwData& doc);
+
 // Builds JWW file bytes in memory for tests and benchmarks. Calls append in file order:
 //
 //     JwwTestWriter w(700);

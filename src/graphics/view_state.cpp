@@ -1,4 +1,4 @@
-#include "app/view_state.h"
+#include "graphics/view_state.h"
 
 #include "common/globals.h"
 

@@ -1,4 +1,4 @@
-#include "app/jww_environment.h"
+#include "render/jww_environment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,141 @@
+#include "cli/render_command.h"
+
+#include "jww_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct RenderResult {
+    int code = -1;
+    QString err;
+};
+
+RenderResult Render(const QStringList& args) {
+    RenderResult r;
+    QString out;
+    QTextStream outStream(&out), err(&r.err);
+    r.code = RunRender(QStringList{QStringLiteral("render")} + args, outStream, err);
+    err.flush();
+    outStream.flush();
+    EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
+    return r;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RenderCommandTest : public JwwFileTest {
+protected:
+    // Two lines on the drawing's own pens.
+    QString Drawing(const QString& name = QStringLiteral("plan.jww")) {
+        TJwwData d;
+        SetStandardTables(d);
+        JwwTestWriter w(700);
+        w.Header(d).Count(2).Line(MakeLine(1)).Line(MakeLine(2)).Count(0).I32(0);
+        return Save(w, name);
+    }
+};
+
+TEST_F(RenderCommandTest, WritesThePngAtTheSizeAsked) {
+    const QString drawing = Drawing();
+    const struct {
+        QStringList options;
+        QSize size;
+    } rows[] = {
+        {{}, QSize(1600, 1200)},
+        {{QStringLiteral("--size"), QStringLiteral("320x200")}, QSize(320, 200)},
+        {{QStringLiteral("--size=1X1")}, QSize(1, 1)},
+    };
+    for (const auto& row : rows) {
+        const QString png = Path(QStringLiteral("out.png"));
+        const RenderResult r = Render(QStringList{drawing, png} + row.options);
+        EXPECT_EQ(r.code, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+        const QImage image(png, "PNG");
+        EXPECT_EQ(image.size(), row.size) << qPrintable(row.options.join(' '));
+        QFile::remove(png);
+    }
+}
+
+TEST_F(RenderCommandTest, ADamagedDrawingIsRenderedWithAWarning) {
+    const QByteArray whole = Contents(Drawing());
+    const QString cut =
+        Save(JwwTestWriter().Raw(whole.left(whole.size() - 20)), QStringLiteral("cut.jww"));
+    const QString png = Path(QStringLiteral("cut.png"));
+    const RenderResult r = Render({cut, png, QStringLiteral("--size"), QStringLiteral("40x30")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("rurozu-cli: warning: ") + cut +
+                                 QStringLiteral(" is damaged (File I/O Error)")))
+        << qPrintable(r.err);
+    EXPECT_EQ(QImage(png).size(), QSize(40, 30));
+}
+
+// Nothing is written, and an OUT that exists keeps its contents.
+TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
+    const QString drawing = Drawing();
+    const QString foreign =
+        Save(JwwTestWriter().Raw("JwsData.").I32(700), QStringLiteral("foreign.jww"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jww")));
+    const QString out = Path(QStringLiteral("keep.png"));
+    const QString size = QStringLiteral("--size");
+    const struct {
+        QStringList args;
+        int code;
+        QString message;
+    } rows[] = {
+        {{Path("a.jws"), out}, 2, "reading .jws files is not supported yet"},
+        {{Path("a.txt"), out}, 2, "unknown file type"},
+        {{Path("missing.jww"), out}, 1, "missing.jww: no such file"},
+        {{Path("folder.jww"), out}, 1, "folder.jww: not a file"},
+        {{foreign, out}, 1, foreign + " is not a JWW drawing of a known version"},
+        {{drawing, drawing}, 2, "the output would overwrite the drawing"},
+        {{drawing, Path("no/such/folder/a.png")},
+         1,
+         "cannot write " + Path("no/such/folder/a.png")},
+        {{drawing}, 2, "render takes a drawing and an output file"},
+        {{drawing, out, out}, 2, "render takes a drawing and an output file"},
+        {{drawing, out, size, "0x10"}, 2, "bad size \"0x10\""},
+        {{drawing, out, size, "16385x10"}, 2, "bad size"},
+        {{drawing, out, size, "640"}, 2, "bad size"},
+        {{drawing, out, size, "-5x5"}, 2, "bad size"},
+        {{drawing, out, size, "640x480x2"}, 2, "bad size"},
+        {{drawing, out, "--scale", "2"}, 2, "Unknown option"},
+    };
+    const QByteArray before = Contents(drawing);
+    for (const auto& row : rows) {
+        QFile keep(out);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        keep.write("old picture");
+        keep.close();
+        const RenderResult r = Render(row.args);
+        EXPECT_EQ(r.code, row.code) << qPrintable(row.args.join(' '));
+        EXPECT_TRUE(r.err.contains(row.message)) << qPrintable(r.err);
+        EXPECT_EQ(Contents(out), "old picture") << qPrintable(row.args.join(' '));
+    }
+    EXPECT_EQ(Contents(drawing), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary file left
+}
+
+TEST_F(RenderCommandTest, TheProgramRendersWithoutADisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        env.remove(QLatin1String(name));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    const QString png = Path(QStringLiteral("plan.png"));
+    p.start(QStringLiteral(RUROZU_CLI_PATH),
+            {QStringLiteral("render"), Drawing(), png, QStringLiteral("--size=64x48")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    EXPECT_EQ(QImage(png).size(), QSize(64, 48));
+}
+
+} // namespace

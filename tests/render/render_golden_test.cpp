@@ -1,0 +1,155 @@
+// Golden images of small drawings, rendered as `rurozu-cli render` renders them: what only
+// pixels show (line-type patterns laid out, marker shapes, fills under lines, grey and hidden
+// layers). Antialiasing differs a little between machines and Qt versions, so a pixel counts as
+// different only beyond a few units in some channel, and a small share of such pixels passes.
+//
+// After a deliberate change of the drawing, regenerate the goldens and look at them:
+//     RUROZU_UPDATE_GOLDEN=1 ctest --test-dir BUILD -R RenderGolden
+// which rewrites tests/fixtures/golden/*.png; a failing comparison leaves NAME.actual.png in the
+// test's working folder.
+
+#include "render/render_session.h"
+
+#include "../jww/jww_test_support.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+constexpr QSize kSize(200, 150);
+constexpr int kChannelTolerance = 6;
+constexpr double kDifferingShare = 0.005;
+
+TEntJwwAttr Attr(int pen, int ltype, int layer = 0, int group = 0) {
+    TEntJwwAttr a;
+    a.nPenColor = std::uint16_t(pen);
+    a.nPenStyle = std::uint8_t(ltype);
+    a.nLayer = std::uint16_t(layer);
+    a.nGLayer = std::uint16_t(group);
+    return a;
+}
+
+TEntJwwLine Line(TEntJwwAttr a, double x1, double y1, double x2, double y2) {
+    return {a, x1, y1, x2, y2};
+}
+
+TEntJwwTen Marker(int pen, double x, int code, double angle) {
+    return {Attr(pen, 100), x, 0, 0, Cardinal(code), angle, 1.5};
+}
+
+TEntJwwSolid Quad(TEntJwwAttr a, double x1, double y1, double x2, double y2, Cardinal color = 0) {
+    return {a, x1, y1, x2, y1, x2, y2, x1, y2, color};
+}
+
+int ChannelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += ChannelDifference(a.pixel(x, y), b.pixel(x, y)) > kChannelTolerance;
+    return n;
+}
+
+class RenderGoldenTest : public JwwFileTest {
+protected:
+    // A drawing with the usual pens and line types; entities are added to w after the header.
+    static JwwTestWriter Begin(TJwwData d = Tables()) {
+        JwwTestWriter w(700);
+        w.Header(d);
+        return w;
+    }
+
+    static TJwwData Tables() {
+        TJwwData d;
+        SetStandardTables(d);
+        return d;
+    }
+
+    void ExpectGolden(JwwTestWriter& w, const QString& name) {
+        const TJwwRender r = RenderJwwFile(Save(w.Count(0).I32(0)), kSize);
+        ASSERT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
+        const QImage actual = r.image.convertToFormat(QImage::Format_ARGB32);
+        const QString golden =
+            QStringLiteral(RUROZU_FIXTURES_DIR "/golden/") + name + QStringLiteral(".png");
+        if (qEnvironmentVariableIsSet("RUROZU_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(QDir().mkpath(QStringLiteral(RUROZU_FIXTURES_DIR "/golden")));
+            ASSERT_TRUE(actual.save(golden, "PNG"));
+            GTEST_SKIP() << "wrote " << qPrintable(golden);
+        }
+        const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull()) << "no golden " << qPrintable(golden);
+        ASSERT_EQ(actual.size(), expected.size());
+        const int differing = DifferingPixels(actual, expected);
+        if (differing <= kDifferingShare * actual.width() * actual.height()) return;
+        const QString saved = QDir::current().filePath(name + QStringLiteral(".actual.png"));
+        actual.save(saved, "PNG");
+        ADD_FAILURE() << differing << " pixels differ from " << qPrintable(golden) << "; see "
+                      << qPrintable(saved);
+    }
+};
+
+// Dashed, chain and double-chain lines with the drawing's own patterns, and a random line.
+TEST_F(RenderGoldenTest, LineTypes) {
+    JwwTestWriter w = Begin();
+    const int ltypes[] = {2, 5, 6, 13};
+    w.Count(4);
+    for (int i = 0; i < 4; ++i)
+        w.Line(Line(Attr(1 + i, ltypes[i]), 0, -8.0 * i, 40, -8.0 * i));
+    ExpectGolden(w, QStringLiteral("line_types"));
+}
+
+// Hollow arrow, hollow square, hollow circle, filled square and filled arrow, turned and scaled,
+// in pens that show their colours; a frame of lines sets the view, since markers do not count
+// in the extents.
+TEST_F(RenderGoldenTest, PointMarkers) {
+    JwwTestWriter w = Begin();
+    w.Count(9);
+    const double frame[] = {-15, -12, 63, -12, 63, 12, -15, 12, -15, -12};
+    for (int i = 0; i < 4; ++i)
+        w.Line(
+            Line(Attr(2, 1), frame[2 * i], frame[2 * i + 1], frame[2 * i + 2], frame[2 * i + 3]));
+    const int codes[] = {1, 2, 3, 5, 6};
+    for (int i = 0; i < 5; ++i)
+        w.Ten(Marker(2 + i, 12.0 * i, codes[i], i * std::numbers::pi / 4));
+    ExpectGolden(w, QStringLiteral("point_markers"));
+}
+
+// A solid of its own colour, one of a pen's colour over it, a triangle, and a line drawn after
+// them all, on top.
+TEST_F(RenderGoldenTest, SolidsUnderLines) {
+    JwwTestWriter w = Begin();
+    w.Count(4);
+    w.Solid(Quad(Attr(10, 1), 0, 0, 30, 20, 0x0040C0F0));
+    w.Solid(Quad(Attr(6, 1), 15, 10, 40, 25));
+    w.Solid({Attr(3, 1), 0, 25, 10, 25, 5, 35, 5, 35});
+    w.Line(Line(Attr(2, 1), -2, 12, 42, 12));
+    ExpectGolden(w, QStringLiteral("solids"));
+}
+
+// A line on a shown layer, one on a reference layer in grey, one on a hidden layer, one in a
+// hidden group, and an auxiliary line (pen 9, type 9), which the viewer shows.
+TEST_F(RenderGoldenTest, LayerStates) {
+    TJwwData d = Tables();
+    d.EntLay[1].aanLay = 1;
+    d.EntLay[2].aanLay = 0;
+    d.EntLgrp[1].anGLay = 0;
+    JwwTestWriter w = Begin(d);
+    w.Count(5);
+    w.Line(Line(Attr(2, 1, 0), 0, 0, 40, 0));
+    w.Line(Line(Attr(2, 1, 1), 0, 8, 40, 8));
+    w.Line(Line(Attr(2, 1, 2), 0, 16, 40, 16));
+    w.Line(Line(Attr(2, 1, 0, 1), 0, 24, 40, 24));
+    w.Line(Line(Attr(9, 9), 0, 32, 40, 32));
+    ExpectGolden(w, QStringLiteral("layer_states"));
+}
+
+} // namespace
