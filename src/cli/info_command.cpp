@@ -27,6 +27,7 @@ void WriteJww(const QString& path, bool entities, QTextStream& out) {
         return;
     }
     w.Field("read", doc.FileIn(path));
+    doc.GetMinMaxZahyo();
     WriteJwwInfo(w, doc, entities);
     w.EndObject();
 }

@@ -1,6 +1,8 @@
 #include "cli/jww_json.h"
 #include "cli/json_writer.h"
 
+#include "common/globals.h"
+
 #include <array>
 #include <tuple>
 #include <utility>
@@ -244,6 +246,15 @@ void WriteImages(JsonWriter& w, const TJwwData& doc) {
     w.EndArray();
 }
 
+// The extents the viewer fits to, as the document's GetMinMaxZahyo left them.
+void WriteExtents(JsonWriter& w) {
+    w.Key("extents");
+    w.BeginArray();
+    for (double v : {ExtX1, ExtY1, ExtX2, ExtY2})
+        w.Value(v);
+    w.EndArray();
+}
+
 } // namespace
 
 void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
@@ -256,5 +267,6 @@ void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
     WriteBlockDefs(w, doc, entities);
     w.Field("blocktree", doc.EntBlockTreeN);
     WriteImages(w, doc);
+    WriteExtents(w);
     if (entities) WriteEntities(w, model);
 }

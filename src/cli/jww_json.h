@@ -5,6 +5,7 @@
 class JsonWriter;
 
 // The members of the "info" object that describe a JWW drawing: version, memo, paper, layer
-// tables, entity counts, block definitions, block tree size, images and, when asked for, every
-// entity in drawing order. The caller has opened the object and closes it.
+// tables, entity counts, block definitions, block tree size, images, the extents (ExtX1 .. ExtY2,
+// set by the caller through GetMinMaxZahyo) and, when asked for, every entity in drawing order.
+// The caller has opened the object and closes it.
 void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities);

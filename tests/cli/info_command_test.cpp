@@ -135,6 +135,22 @@ TEST_F(InfoCommandTest, DescribesTheDrawing) {
     EXPECT_FALSE(j.contains("entities"));
 }
 
+TEST_F(InfoCommandTest, ExtentsAreThoseTheViewerFitsTo) {
+    TEntJwwLine a{};
+    a.end_x = 100;
+    a.end_y = 50;
+    TEntJwwLine b{};
+    b.start_x = -20;
+    b.start_y = 10;
+    b.end_x = 30;
+    b.end_y = 80;
+    JwwTestWriter w(700);
+    w.Header(TJwwData()).Count(2).Line(a).Line(b).Count(0).I32(0);
+    const InfoResult r = Info({Save(w)});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["extents"], QJsonArray({-20.0, 0.0, 100.0, 80.0}));
+}
+
 TEST_F(InfoCommandTest, EntitiesInDrawingOrderWithEveryField) {
     const InfoResult r = Info({QStringLiteral("--entities"), Sample()});
     ASSERT_EQ(r.code, 0) << qPrintable(r.err);
