@@ -72,3 +72,23 @@ TEST_F(JwwDocumentTest, NotADrawingChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JwwDocumentTest, PaperRangeIsTheDrawingsPaperAroundTheOrigin) {
+    TJwwData a3;
+    a3.Enthd.nZumen = 3; // A3: 420 x 297
+    TEntJwwLine line{};
+    line.end_x = 10;
+    const QString fn = tmp.filePath("a3.jww");
+    ASSERT_TRUE(JwwTestWriter(700).Header(a3).Count(1).Line(line).Count(0).I32(0).Save(fn));
+    auto form = MakeJwwForm();
+    form->resize(640, 480);
+    form->JwFileOpen(fn);
+    form->dispZoomPap();
+    EXPECT_DOUBLE_EQ(ViewScale, std::min(ViewW / (1.05 * 420), ViewH / (1.05 * 297)));
+    EXPECT_NEAR((ViewX1 + ViewX2) / 2, 0, 1e-9);
+    EXPECT_NEAR((ViewY1 + ViewY2) / 2, 0, 1e-9);
+}
+
+} // namespace
