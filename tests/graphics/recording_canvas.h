@@ -8,10 +8,22 @@
 #include <vector>
 
 // A canvas that writes down every call as one line of text, so that tests compare exactly what
-// the drawing surface asked for. Numbers are printed with up to 6 significant digits.
+// the drawing surface asked for; numbers are printed with up to 6 significant digits. The points
+// of polylines and filled polygons are kept as well, for tests that measure shapes.
 class RecordingCanvas : public Canvas {
 public:
+    using Shape = std::vector<QPointF>;
+
     std::vector<std::string> calls;
+    std::vector<Shape> polylines, fills;
+    std::vector<Shape> shapes; // polylines and fills in drawing order
+
+    void Forget() {
+        calls.clear();
+        polylines.clear();
+        fills.clear();
+        shapes.clear();
+    }
 
     void Clear(Cardinal color) override { Add("Clear(" + Color(color) + ")"); }
     void SetStroke(const Stroke& s) override {
@@ -31,15 +43,25 @@ public:
         Add("Arc(" + Pt(c) + "," + Num(rx) + "," + Num(ry) + "," + Num(startDeg) + "," +
             Num(sweepDeg) + ")");
     }
-    void DrawPolyline(const QPointF* pts, int n) override { Add("Polyline" + Pts(pts, n)); }
+    void DrawPolyline(const QPointF* pts, int n) override {
+        Keep(polylines, pts, n);
+        Add("Polyline" + Pts(pts, n));
+    }
     void DrawPolygon(const QPointF* pts, int n) override { Add("Polygon" + Pts(pts, n)); }
-    void FillPolygon(const QPointF* pts, int n) override { Add("FillPolygon" + Pts(pts, n)); }
+    void FillPolygon(const QPointF* pts, int n) override {
+        Keep(fills, pts, n);
+        Add("FillPolygon" + Pts(pts, n));
+    }
 
     static std::string Num(double v) { return QString::number(v, 'g', 6).toStdString(); }
     static std::string Pt(QPointF p) { return Num(p.x()) + " " + Num(p.y()); }
 
 private:
     void Add(const std::string& call) { calls.push_back(call); }
+    void Keep(std::vector<Shape>& kind, const QPointF* pts, int n) {
+        kind.emplace_back(pts, pts + n);
+        shapes.emplace_back(pts, pts + n);
+    }
     static std::string Color(Cardinal c) {
         return QString::asprintf("#%08x", static_cast<unsigned>(c)).toStdString();
     }

@@ -21,26 +21,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
 
-// Keeps the points of every filled polygon and polyline as well as the text of every call.
-class ShapeCanvas : public RecordingCanvas {
-public:
-    std::vector<Shape> fills, outlines;
-
-    void FillPolygon(const QPointF* pts, int n) override {
-        fills.emplace_back(pts, pts + n);
-        RecordingCanvas::FillPolygon(pts, n);
-    }
-    void DrawPolyline(const QPointF* pts, int n) override {
-        outlines.emplace_back(pts, pts + n);
-        RecordingCanvas::DrawPolyline(pts, n);
-    }
-    void Forget() {
-        calls.clear();
-        fills.clear();
-        outlines.clear();
-    }
-};
-
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
 class SolidFillTest : public ::testing::Test {
@@ -67,7 +47,7 @@ protected:
     }
 
     TgraAttribute att;
-    ShapeCanvas canvas;
+    RecordingCanvas canvas;
     TGraph2 g{&canvas};
 };
 
@@ -272,8 +252,8 @@ TEST_F(SolidFillTest, SolidArcShapes) {
         canvas.Forget();
         EXPECT_EQ(g.GLSolidArc(r.sty, 0, 0, r.r, r.h, 0, r.sa, r.da, r.zf), 0);
         EXPECT_EQ(canvas.fills.size(), r.filled ? 1u : 0u);
-        EXPECT_EQ(canvas.outlines.size(), r.filled ? 0u : 1u);
-        const Shape& s = r.filled ? canvas.fills.at(0) : canvas.outlines.at(0);
+        EXPECT_EQ(canvas.polylines.size(), r.filled ? 0u : 1u);
+        const Shape& s = r.filled ? canvas.fills.at(0) : canvas.polylines.at(0);
         ASSERT_EQ(s.size(), r.points);
         for (const Probe& p : r.probes) {
             SCOPED_TRACE(p.index);
@@ -334,12 +314,12 @@ TEST_F(SolidFillTest, BlockSolidIsTheTransformedSolid) {
         canvas.Forget();
         EXPECT_EQ(g.GLSolidArcBL(r.sty, 1, 0.5, 3, 0.6, 0.2, 0.4, 2, r.zf, 4, 2, 0, -1, 1, 0, 2),
                   0);
-        const std::vector<Shape> fills = canvas.fills, outlines = canvas.outlines;
+        const std::vector<Shape> fills = canvas.fills, polylines = canvas.polylines;
         ExpectBuffersEmpty();
         canvas.Forget();
         g.GLSolidArc(r.sty, 1.75, 1.5, 1.5, 0.6, 0.2 + kPi / 2, 0.4, 2, r.zfThrough);
         ExpectSameShapes(fills, canvas.fills);
-        ExpectSameShapes(outlines, canvas.outlines);
+        ExpectSameShapes(polylines, canvas.polylines);
     }
 }
 

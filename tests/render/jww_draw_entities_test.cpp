@@ -20,31 +20,13 @@ using Shape = std::vector<QPointF>;
 
 constexpr double kPi = std::numbers::pi;
 
-// Keeps the points of every polyline and filled polygon, in drawing order, besides the calls.
-class ShapeCanvas : public RecordingCanvas {
-public:
-    std::vector<Shape> polylines, fills;
-
-    void DrawPolyline(const QPointF* pts, int n) override {
-        polylines.emplace_back(pts, pts + n);
-        RecordingCanvas::DrawPolyline(pts, n);
-    }
-    void FillPolygon(const QPointF* pts, int n) override {
-        fills.emplace_back(pts, pts + n);
-        RecordingCanvas::FillPolygon(pts, n);
-    }
-    void Forget() {
-        calls.clear();
-        polylines.clear();
-        fills.clear();
-    }
-    Calls Lines() const {
-        Calls lines;
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(lines),
-                     [](const std::string& c) { return c.rfind("Line(", 0) == 0; });
-        return lines;
-    }
-};
+// The line calls among the canvas calls.
+Calls Lines(const RecordingCanvas& canvas) {
+    Calls lines;
+    std::copy_if(canvas.calls.begin(), canvas.calls.end(), std::back_inserter(lines),
+                 [](const std::string& c) { return c.rfind("Line(", 0) == 0; });
+    return lines;
+}
 
 TEntJwwAttr Attr(int pen, int style, int width = 0, int layer = 0) {
     TEntJwwAttr a;
@@ -95,7 +77,7 @@ protected:
     }
 
     TgraAttribute att;
-    ShapeCanvas canvas;
+    RecordingCanvas canvas;
     TGraph2 g{&canvas};
     TJwwData doc;
 };
@@ -128,12 +110,12 @@ TEST_F(JwwDrawEntitiesTest, LineTypesArePatternsInDisplayModeOnly) {
 
     doc.GLDrawLine(true, 0, first);
     doc.GLDrawLine(true, 0, joining);
-    EXPECT_EQ(canvas.Lines(), (Calls{"Line(50 50,53.6 50)", "Line(60.8 50,64.4 50)",
-                                     "Line(64.4 50,68 50)", "Line(71.6 50,75.2 50)"}));
+    EXPECT_EQ(Lines(canvas), (Calls{"Line(50 50,53.6 50)", "Line(60.8 50,64.4 50)",
+                                    "Line(64.4 50,68 50)", "Line(71.6 50,75.2 50)"}));
 
     canvas.Forget();
     doc.GLDrawLine(false, 0, first);
-    EXPECT_EQ(canvas.Lines(), (Calls{"Line(50 50,71.6 50)"}));
+    EXPECT_EQ(Lines(canvas), (Calls{"Line(50 50,71.6 50)"}));
 }
 
 TEST_F(JwwDrawEntitiesTest, ArcsAndWholeCircles) {
@@ -169,7 +151,7 @@ TEST_F(JwwDrawEntitiesTest, ArcsAndWholeCircles) {
     canvas.Forget();
     doc.GLDrawEnko(true, 0, Circle(2, 1, 1, 0.5));
     EXPECT_TRUE(canvas.polylines.empty());
-    const Calls lines = canvas.Lines();
+    const Calls lines = Lines(canvas);
     ASSERT_GT(lines.size(), 20u);
     EXPECT_EQ(lines.front().rfind("Line(130 50,", 0), 0u) << lines.front();
 }
@@ -195,7 +177,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
 
     p.att = Attr(1, 100);
     doc.GLDrawTen(true, 0, p);
-    EXPECT_EQ(canvas.Lines(), (Calls{"Line(64.6447 14.6447,135.355 85.3553)"}));
+    EXPECT_EQ(Lines(canvas), (Calls{"Line(64.6447 14.6447,135.355 85.3553)"}));
 
     const struct {
         const char* name;
@@ -213,7 +195,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
         p.att = Attr(1, row.style);
         p.bKariten = row.kariten;
         doc.GLDrawTen(true, 0, p);
-        EXPECT_TRUE(canvas.Lines().empty());
+        EXPECT_TRUE(Lines(canvas).empty());
         EXPECT_EQ(canvas.fills.empty() ? 0 : canvas.fills[0].size(), row.fillPoints);
         EXPECT_EQ(canvas.polylines.empty() ? 0 : canvas.polylines[0].size(), row.polylinePoints);
     }

@@ -26,21 +26,6 @@ const std::string kCyanPen = "Stroke(#ff00c0c0,3,Solid)";
 const std::string kCyanFill = "Fill(#ff00c0c0)";
 const std::string kWhiteFill = "Fill(#ffffffff)";
 
-// Keeps the points of every polyline and filled polygon, in drawing order, besides the calls.
-class ShapeCanvas : public RecordingCanvas {
-public:
-    std::vector<Shape> shapes;
-
-    void DrawPolyline(const QPointF* pts, int n) override {
-        shapes.emplace_back(pts, pts + n);
-        RecordingCanvas::DrawPolyline(pts, n);
-    }
-    void FillPolygon(const QPointF* pts, int n) override {
-        shapes.emplace_back(pts, pts + n);
-        RecordingCanvas::FillPolygon(pts, n);
-    }
-};
-
 // Each call with its points replaced by their number: "Polyline/73", "Line", "Dot".
 Calls Kinds(const Calls& calls) {
     Calls kinds;
@@ -111,7 +96,7 @@ protected:
     }
 
     TgraAttribute att;
-    ShapeCanvas canvas;
+    RecordingCanvas canvas;
     TGraph2 g{&canvas};
 };
 
