@@ -20,7 +20,13 @@ constexpr double kMaxPenPixels = 400;
 
 // The canvas works in single precision; so do the screen primitives.
 double Single(double v) {
-    return static_cast<float>(v);
+    float f = static_cast<float>(v);
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+    // GCC 12 at -O2 drops the narrowing when the value goes straight into a by-value point
+    // argument of a tail call; the empty barrier keeps it.
+    asm("" : "+x"(f));
+#endif
+    return f;
 }
 
 QPointF ScreenPt(double x, double y) {
