@@ -51,6 +51,16 @@ public:
     void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
     void GLDrawTen(bool dispmode, Cardinal dcol, TEntJwwTen e);
     void GLDrawSolid(bool dispmode, Cardinal dcol, TEntJwwSolid e);
+    // The same inside a block: every point goes through the block transform
+    // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc); with lf set the divisor is 1.
+    void GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf, double sc, double bx,
+                     double by, double b1, double b2, double b3, double b4);
+    void GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, bool lf, double sc, double bx,
+                     double by, double b1, double b2, double b3, double b4);
+    void GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, double sc, double bx,
+                    double by, double b1, double b2, double b3, double b4);
+    void GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool lf, double sc, double bx,
+                      double by, double b1, double b2, double b3, double b4);
 
     // Whole-document queries and edits (defined with the renderers).
     void GetMinMaxZahyo();

@@ -44,12 +44,46 @@ double GroupScale(const TJwwData& doc, int group) {
     return s > 0 ? s : 1;
 }
 
+// The definition a node draws, or none for a damaged or unmatched definition number.
+const TEntJwwBlockDef* NodeDef(const TJwwData& doc, const TEntJwwBlockTree& node) {
+    const int n = std::min(doc.EntBlockDefN, static_cast<int>(doc.EntBlockDef.size()));
+    if (node.defno < 0 || node.defno >= n) return nullptr;
+    return doc.EntBlockDef.constData() + node.defno;
+}
+
+// A definition's elements through the node's accumulated transform, in the stacking order of
+// the drawing itself; each element is tested on its own layer and pen, never the node's. Images
+// go before the solids, texts and dimensions after the points, once they are drawn in blocks.
+void DrawBlockContents(TJwwData& doc, const TEntJwwBlockDef& def, const TEntJwwBlockTree& node,
+                       bool dispmode, bool hojof) {
+    const bool lf = (node.att.nPenStyle & 0x40) != 0;
+    const double sc = 1.0;
+    const double bx = node.x, by = node.y, b1 = node.r1, b2 = node.r2, b3 = node.r3, b4 = node.r4;
+    DrawPass(def.mSolid, def.mSolidN, hojof, AuxBy::Pen, [&](const TEntJwwSolid& e) {
+        doc.GLDrawSolid2(dispmode, 0, e, lf, sc, bx, by, b1, b2, b3, b4);
+    });
+    DrawPass(def.mLine, def.mLineN, hojof, AuxBy::PenAndLineType, [&](const TEntJwwLine& e) {
+        doc.GLDrawLine2(dispmode, 0, e, lf, sc, bx, by, b1, b2, b3, b4);
+    });
+    DrawPass(def.mEnko, def.mEnkoN, hojof, AuxBy::PenAndLineType, [&](const TEntJwwEnko& e) {
+        doc.GLDrawEnko2(dispmode, 0, e, lf, sc, bx, by, b1, b2, b3, b4);
+    });
+    DrawPass(def.mTen, def.mTenN, hojof, AuxBy::Pen, [&](const TEntJwwTen& e) {
+        doc.GLDrawTen2(dispmode, 0, e, lf, sc, bx, by, b1, b2, b3, b4);
+    });
+}
+
 // Every node of the block tree gives the texts inside it the scale of its layer group, even a
 // node without a definition.
-void WalkBlockTree(const TJwwData& doc) {
+void DrawBlockTree(TJwwData& doc, bool dispmode, bool hojof) {
     const int n = std::clamp(doc.EntBlockTreeN, 0, static_cast<int>(doc.EntBlockTree.size()));
-    for (int i = 0; i < n; ++i)
-        CurGLayScale = GroupScale(doc, doc.EntBlockTree[i].att.nGLayer);
+    const TEntJwwBlockTree* nodes = doc.EntBlockTree.constData();
+    for (int i = 0; i < n; ++i) {
+        const TEntJwwBlockTree& node = nodes[i];
+        CurGLayScale = GroupScale(doc, node.att.nGLayer);
+        if (const TEntJwwBlockDef* def = NodeDef(doc, node))
+            DrawBlockContents(doc, *def, node, dispmode, hojof);
+    }
 }
 
 } // namespace
@@ -70,5 +104,5 @@ void TJwwData::GLDrawALL() {
              [&](const TEntJwwEnko& e) { GLDrawEnko(dispmode, 0, e); });
     DrawPass(EntTen, EntTenN, hojof, AuxBy::Pen,
              [&](const TEntJwwTen& e) { GLDrawTen(dispmode, 0, e); });
-    WalkBlockTree(*this);
+    DrawBlockTree(*this, dispmode, hojof);
 }

@@ -1,4 +1,5 @@
 #include "jww/jww_data.h"
+#include "render/jww_pen.h"
 
 #include "common/colors.h"
 #include "common/globals.h"
@@ -11,43 +12,9 @@
 
 namespace {
 
-constexpr int kOwnColourPen = 10; // a solid that carries its own colour
+using namespace jww_pen;
+
 constexpr int kMarkerStyle = 100; // a point whose marker code, rotation and scale count
-constexpr int kArcSolidStyle = 101;
-
-int LayerIndex(TEntJwwAttr att) {
-    return att.nGLayer * 16 + att.nLayer;
-}
-
-// Line width in millimetres: the entity's own, or its pen's.
-double LineWidth(TEntJwwAttr att) {
-    return att.nPenWidth != 0 ? att.nPenWidth * 0.01 : GraAtt->GetAttrColwid(att.nPenColor);
-}
-
-// Every line and arc starts its line-type pattern afresh.
-void SetLinePen(bool dispmode, Cardinal dcol, TEntJwwAttr att) {
-    if (dispmode) Graph->GLSetDT();
-    Graph->GLPenSet(LayerIndex(att), att.nPenColor, att.nPenStyle, LineWidth(att), dcol);
-}
-
-// The colour of a solid of pen 10: its own, unless the layer state, a direct colour or the
-// all-one colour replaces it.
-Cardinal OwnSolidColour(TEntJwwAttr att, Cardinal colorRef, Cardinal dcol) {
-    Cardinal c;
-    switch (GraAtt->GetAttrLayerState(LayerIndex(att))) {
-    case 2:
-        c = GraAtt->GetGrayColor();
-        break;
-    case 3:
-        c = GraAtt->GetBackColor();
-        break;
-    default:
-        c = ColorRefArgb(colorRef);
-        break;
-    }
-    if (dcol != 0) c = dcol;
-    return GraAtt->GetAll1ColorState() ? GraAtt->GetAll1Color() : c;
-}
 
 void FillQuadrilateral(const TEntJwwSolid& e) {
     const double corners[] = {e.start_x,   e.start_y,   e.end_x,     e.end_y,
@@ -96,10 +63,7 @@ void TJwwData::GLDrawTen(bool /*dispmode*/, Cardinal dcol, TEntJwwTen e) {
 }
 
 void TJwwData::GLDrawSolid(bool /*dispmode*/, Cardinal dcol, TEntJwwSolid e) {
-    if (e.att.nPenColor == kOwnColourPen)
-        Graph->GPenSet(OwnSolidColour(e.att, e.Color, dcol), 0, 1);
-    else
-        Graph->GLPenSet(LayerIndex(e.att), e.att.nPenColor, 1, 0.0, dcol);
+    SetSolidPen(dcol, e.att, e.Color);
 
     if (e.att.nPenStyle < kArcSolidStyle) {
         FillQuadrilateral(e);
