@@ -1,11 +1,4 @@
-#include "jww/jww_data.h"
-
-#include "../graphics/recording_canvas.h"
-#include "common/globals.h"
-#include "graphics/gra_attribute.h"
-#include "graphics/tgraph2.h"
-
-#include <gtest/gtest.h>
+#include "render_test_support.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,55 +7,19 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-TEntJwwAttr Attr(int pen, int style, int group = 0, int layer = 0) {
-    TEntJwwAttr a;
-    a.nPenColor = pen;
-    a.nPenStyle = style;
-    a.nGLayer = group;
-    a.nLayer = layer;
-    return a;
-}
-
-// The call names without their arguments, pen changes left out: "Line", "FillPolygon".
-Calls Drawn(const Calls& calls) {
-    Calls drawn;
-    for (const std::string& c : calls) {
-        const std::string name = c.substr(0, c.find_first_of("(["));
-        if (name != "Stroke" && name != "Fill") drawn.push_back(name);
-    }
-    return drawn;
-}
 
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y). Display mode is on and
 // auxiliary lines are shown.
-class JwwDrawAllTest : public ::testing::Test {
+class JwwDrawAllTest : public JwwRenderTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        JwwRenderTest::SetUp();
         att.SetDisplayMode(true);
         att.SetDispHojo(1);
-        GraAtt = &att;
-        Graph = &g;
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = 10;
-        ViewX1 = -5;
-        ViewY1 = -5;
-        ViewX2 = 15;
-        ViewY2 = 5;
     }
-    void TearDown() override { ResetGlobals(); }
 
-    template <class Ent>
-    static void Append(QVector<Ent>& ents, int& n, const Ent& e) {
-        ents.append(e);
-        n = static_cast<int>(ents.size());
-    }
     // A line from (0, y) to (10, y).
     void AddLine(TEntJwwAttr a, double y) { Append(doc.EntLine, doc.EntLineN, {a, 0, y, 10, y}); }
     // A whole circle of radius 3 around (5, 0).
@@ -74,15 +31,10 @@ protected:
     }
     void AddNode(int group, int defno) {
         TEntJwwBlockTree node;
-        node.att = Attr(1, 1, group);
+        node.att = LayerAttr(1, 1, group);
         node.defno = defno;
         Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
     }
-
-    TgraAttribute att;
-    RecordingCanvas canvas;
-    TGraph2 g{&canvas};
-    TJwwData doc;
 };
 
 TEST_F(JwwDrawAllTest, EmptyDocumentDrawsNothing) {
@@ -92,11 +44,11 @@ TEST_F(JwwDrawAllTest, EmptyDocumentDrawsNothing) {
 
 // Kind by kind, each array from its start: solids, lines, arcs, points.
 TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
-    AddPoint(Attr(1, 1));
-    AddArc(Attr(1, 1));
-    AddLine(Attr(1, 1), 1);
-    AddLine(Attr(2, 1), 2);
-    AddSolid(Attr(1, 1));
+    AddPoint(LayerAttr(1, 1));
+    AddArc(LayerAttr(1, 1));
+    AddLine(LayerAttr(1, 1), 1);
+    AddLine(LayerAttr(2, 1), 2);
+    AddSolid(LayerAttr(1, 1));
     doc.GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls),
               (Calls{"FillPolygon", "Line", "Line", "Polyline", "FillPolygon"}));
@@ -130,7 +82,7 @@ TEST_F(JwwDrawAllTest, LayerStates) {
         att.SetDefaultLayer();
         att.SetAttrLayer(2 * 16 + 5, row.state);
         doc.EntLine.clear();
-        AddLine(Attr(1, 1, row.group, row.layer), 0);
+        AddLine(LayerAttr(1, 1, row.group, row.layer), 0);
         doc.GLDrawALL();
         EXPECT_EQ(canvas.calls, row.calls);
     }
@@ -151,9 +103,9 @@ TEST_F(JwwDrawAllTest, GroupStatesGovernAllTheirLayers) {
     doc.EntLay[1 * 16 + 3].aanLay = 0;
     doc.SetGAttLayer();
 
-    AddLine(Attr(1, 1, 1, 4), 0);
-    AddLine(Attr(1, 1, 1, 3), 1);
-    AddLine(Attr(1, 1, 2, 4), 2);
+    AddLine(LayerAttr(1, 1, 1, 4), 0);
+    AddLine(LayerAttr(1, 1, 1, 3), 1);
+    AddLine(LayerAttr(1, 1, 2, 4), 2);
     doc.GLDrawALL();
     EXPECT_EQ(canvas.calls,
               (Calls{"Stroke(#ff808080,1,Solid)", "Fill(#ff808080)", "Line(50 50,150 50)"}));
@@ -180,7 +132,7 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
         canvas.calls.clear();
         doc.DataInit();
         att.SetDispHojo(row.dispHojo);
-        const TEntJwwAttr a = Attr(row.pen, row.style);
+        const TEntJwwAttr a = LayerAttr(row.pen, row.style);
         switch (row.kind) {
         case kLine:
             AddLine(a, 0);
@@ -202,7 +154,7 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
 
 // The loop hands the display mode on: dashes with it, one plain line without.
 TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
-    AddLine(Attr(1, 2), 0);
+    AddLine(LayerAttr(1, 2), 0);
     doc.GLDrawALL();
     EXPECT_GT(Drawn(canvas.calls).size(), 1u);
 
@@ -214,12 +166,12 @@ TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
 
 // Counts are authoritative, but a damaged count never reaches past the array.
 TEST_F(JwwDrawAllTest, CountsBeyondTheArrays) {
-    AddLine(Attr(1, 1), 0);
-    AddLine(Attr(1, 1), 1);
+    AddLine(LayerAttr(1, 1), 0);
+    AddLine(LayerAttr(1, 1), 1);
     doc.EntLineN = 1;
-    AddPoint(Attr(1, 1));
+    AddPoint(LayerAttr(1, 1));
     doc.EntTenN = 1000;
-    AddSolid(Attr(1, 1));
+    AddSolid(LayerAttr(1, 1));
     doc.EntSolidN = -5;
     doc.EntBlockTreeN = 3;
     doc.GLDrawALL();

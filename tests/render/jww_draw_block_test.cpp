@@ -1,11 +1,4 @@
-#include "jww/jww_data.h"
-
-#include "../graphics/recording_canvas.h"
-#include "common/globals.h"
-#include "graphics/gra_attribute.h"
-#include "graphics/tgraph2.h"
-
-#include <gtest/gtest.h>
+#include "render_test_support.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,29 +11,8 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
 constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-TEntJwwAttr Attr(int pen, int style, int group = 0, int layer = 0) {
-    TEntJwwAttr a;
-    a.nPenColor = pen;
-    a.nPenStyle = style;
-    a.nGLayer = group;
-    a.nLayer = layer;
-    return a;
-}
-
-// The call names without their arguments, pen changes left out: "Line", "FillPolygon".
-Calls Drawn(const Calls& calls) {
-    Calls drawn;
-    for (const std::string& c : calls) {
-        const std::string name = c.substr(0, c.find_first_of("(["));
-        if (name != "Stroke" && name != "Fill") drawn.push_back(name);
-    }
-    return drawn;
-}
 
 // The lines among the calls, with their arguments.
 Calls Lines(const Calls& calls) {
@@ -82,33 +54,18 @@ void ExpectBox(const Box& got, const Box& want) {
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y). Display mode is off (plain
 // strokes) and auxiliary lines are shown. The document holds one definition, empty at first.
-class JwwDrawBlockTest : public ::testing::Test {
+class JwwDrawBlockTest : public JwwRenderTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        JwwRenderTest::SetUp();
         att.SetDisplayMode(false);
         att.SetDispHojo(1);
-        GraAtt = &att;
-        Graph = &g;
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = 10;
-        ViewX1 = -5;
-        ViewY1 = -5;
-        ViewX2 = 15;
-        ViewY2 = 5;
         doc.EntBlockDef.resize(1);
         doc.EntBlockDefN = 1;
     }
-    void TearDown() override { ResetGlobals(); }
 
     TEntJwwBlockDef& Def() { return doc.EntBlockDef[0]; }
 
-    template <class Ent>
-    static void Append(QVector<Ent>& ents, int& n, const Ent& e) {
-        ents.append(e);
-        n = static_cast<int>(ents.size());
-    }
     // A line from (0, 0) to (1, 0) inside the definition.
     void AddLine(TEntJwwAttr a) { Append(Def().mLine, Def().mLineN, {a, 0, 0, 1, 0}); }
     void AddArc(TEntJwwAttr a, bool whole, double sweep) {
@@ -122,7 +79,7 @@ protected:
     void AddSolid(TEntJwwAttr a) {
         Append(Def().mSolid, Def().mSolidN, {a, 0, 0, 1, 0, 1, 1, 0, 1});
     }
-    void AddNode(const Xf& t, int defno = 0, TEntJwwAttr a = Attr(1, 1)) {
+    void AddNode(const Xf& t, int defno = 0, TEntJwwAttr a = LayerAttr(1, 1)) {
         TEntJwwBlockTree node;
         node.att = a;
         node.defno = defno;
@@ -141,11 +98,6 @@ protected:
         canvas.Forget();
         return c;
     }
-
-    TgraAttribute att;
-    RecordingCanvas canvas;
-    TGraph2 g{&canvas};
-    TJwwData doc;
 };
 
 // The definition's origin moves to (bx, by); the matrix scales, turns and mirrors.
@@ -160,7 +112,7 @@ TEST_F(JwwDrawBlockTest, LinesFollowTheNodeTransform) {
         {"turned 90, scaled 2", kTurned90By2, "Line(100 50,100 30)"},
         {"mirrored in x", kMirroredX, "Line(100 50,90 50)"},
     };
-    AddLine(Attr(1, 1));
+    AddLine(LayerAttr(1, 1));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         doc.EntBlockTree.clear();
@@ -173,8 +125,8 @@ TEST_F(JwwDrawBlockTest, LinesFollowTheNodeTransform) {
 
 // A definition referenced twice is drawn once per node, in tree order, above the drawing.
 TEST_F(JwwDrawBlockTest, EachNodeDrawsItsDefinitionOverTheDrawing) {
-    AddLine(Attr(1, 1));
-    doc.EntLine.append({Attr(1, 1), 0, 4, 1, 4});
+    AddLine(LayerAttr(1, 1));
+    doc.EntLine.append({LayerAttr(1, 1), 0, 4, 1, 4});
     doc.EntLineN = 1;
     AddNode({2, 1, 1, 0, 0, 1});
     AddNode(kMirroredX);
@@ -203,7 +155,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
         SCOPED_TRACE(row.name);
         att.SetDisplayMode(row.dispmode);
         Def().mEnko.clear();
-        AddArc(Attr(1, 1), row.whole, kPi / 2);
+        AddArc(LayerAttr(1, 1), row.whole, kPi / 2);
         doc.EntBlockTree.clear();
         AddNode(row.t);
         doc.GLDrawALL();
@@ -214,7 +166,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
 }
 
 TEST_F(JwwDrawBlockTest, SolidsFollowTheNodeTransform) {
-    AddSolid(Attr(1, 1));
+    AddSolid(LayerAttr(1, 1));
     AddNode(kTurned90By2);
     doc.GLDrawALL();
     ASSERT_EQ(canvas.fills.size(), 1u);
@@ -238,7 +190,7 @@ TEST_F(JwwDrawBlockTest, ArcSolidsFollowTheNodeTransformAndKeepTheirColour) {
         {"own colour", 1, "Fill(#ff332211)"},
         {"display only", 2, "Fill(#ff808080)"},
     };
-    TEntJwwSolid e{Attr(10, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100};
+    TEntJwwSolid e{LayerAttr(10, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100};
     e.Color = 0x112233;
     Append(Def().mSolid, Def().mSolidN, e);
     AddNode(kStretchedX);
@@ -273,7 +225,7 @@ TEST_F(JwwDrawBlockTest, PointsAndMarkers) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Def().mTen.clear();
-        AddPoint(Attr(1, row.style), 1, 0, row.code, 0.3);
+        AddPoint(LayerAttr(1, row.style), 1, 0, row.code, 0.3);
         doc.EntBlockTree.clear();
         AddNode(row.t);
         const Calls inBlock = DrawAll();
@@ -298,10 +250,10 @@ TEST_F(JwwDrawBlockTest, NestedBlocksCombineTheirTransforms) {
     TEntJwwBlockDef& inner = doc.EntBlockDef[1];
     outer.nNumber = 1;
     inner.nNumber = 2;
-    Append(outer.mLine, outer.mLineN, {Attr(1, 1), 0, 0, 1, 0});
-    Append(inner.mLine, inner.mLineN, {Attr(1, 1), 0, 0, 1, 0});
-    Append(outer.mBlock, outer.mBlockN, {Attr(1, 1), 1, 0, 2, 2, 0, 2});
-    Append(doc.EntBlock, doc.EntBlockN, {Attr(1, 1), 5, 0, 1, 1, kPi / 2, 1});
+    Append(outer.mLine, outer.mLineN, {LayerAttr(1, 1), 0, 0, 1, 0});
+    Append(inner.mLine, inner.mLineN, {LayerAttr(1, 1), 0, 0, 1, 0});
+    Append(outer.mBlock, outer.mBlockN, {LayerAttr(1, 1), 1, 0, 2, 2, 0, 2});
+    Append(doc.EntBlock, doc.EntBlockN, {LayerAttr(1, 1), 5, 0, 1, 1, kPi / 2, 1});
     doc.MakeBlockTree();
     ASSERT_EQ(doc.EntBlockTreeN, 2);
 
@@ -320,21 +272,22 @@ TEST_F(JwwDrawBlockTest, ElementsAreTestedOnTheirOwnLayerAndPen) {
         int state, dispHojo; // state of layer (2, 5)
         bool drawn;
     } rows[] = {
-        {"element hidden", kLine, Attr(1, 1, kGroup, kLayer), Attr(1, 1), 3, 1, false},
-        {"node hidden", kLine, Attr(1, 1), Attr(1, 1, kGroup, kLayer), 3, 1, true},
-        {"element display only", kLine, Attr(1, 1, kGroup, kLayer), Attr(1, 1), 2, 1, true},
-        {"element layer 16", kLine, Attr(1, 1, 0, 16), Attr(1, 1), 1, 1, false},
-        {"element group 16", kLine, Attr(1, 1, 16, 0), Attr(1, 1), 1, 1, false},
-        {"line pen 9", kLine, Attr(9, 1), Attr(1, 1), 1, 0, false},
-        {"line pen 9 shown", kLine, Attr(9, 1), Attr(1, 1), 1, 1, true},
-        {"line type 9", kLine, Attr(1, 9), Attr(1, 1), 1, 0, false},
-        {"node pen 9", kLine, Attr(1, 1), Attr(9, 9), 1, 0, true},
-        {"arc type 9", kArc, Attr(1, 9), Attr(1, 1), 1, 0, false},
-        {"arc pen 9", kArc, Attr(9, 1), Attr(1, 1), 1, 0, false},
-        {"point style 9", kPoint, Attr(1, 9), Attr(1, 1), 1, 0, true},
-        {"point pen 9", kPoint, Attr(9, 1), Attr(1, 1), 1, 0, false},
-        {"solid style 9", kSolid, Attr(1, 9), Attr(1, 1), 1, 0, true},
-        {"solid pen 9", kSolid, Attr(9, 1), Attr(1, 1), 1, 0, false},
+        {"element hidden", kLine, LayerAttr(1, 1, kGroup, kLayer), LayerAttr(1, 1), 3, 1, false},
+        {"node hidden", kLine, LayerAttr(1, 1), LayerAttr(1, 1, kGroup, kLayer), 3, 1, true},
+        {"element display only", kLine, LayerAttr(1, 1, kGroup, kLayer), LayerAttr(1, 1), 2, 1,
+         true},
+        {"element layer 16", kLine, LayerAttr(1, 1, 0, 16), LayerAttr(1, 1), 1, 1, false},
+        {"element group 16", kLine, LayerAttr(1, 1, 16, 0), LayerAttr(1, 1), 1, 1, false},
+        {"line pen 9", kLine, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
+        {"line pen 9 shown", kLine, LayerAttr(9, 1), LayerAttr(1, 1), 1, 1, true},
+        {"line type 9", kLine, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, false},
+        {"node pen 9", kLine, LayerAttr(1, 1), LayerAttr(9, 9), 1, 0, true},
+        {"arc type 9", kArc, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, false},
+        {"arc pen 9", kArc, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
+        {"point style 9", kPoint, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, true},
+        {"point pen 9", kPoint, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
+        {"solid style 9", kSolid, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, true},
+        {"solid pen 9", kSolid, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -375,11 +328,11 @@ TEST_F(JwwDrawBlockTest, NodesThatDrawNothing) {
         {"count 0", 0, 0, kStretchedX},        {"count past the array", 3, 5, kStretchedX},
         {"NaN transform", 0, 1, kNaNXf},
     };
-    AddLine(Attr(1, 1));
-    AddArc(Attr(1, 1), true, 0);
-    AddPoint(Attr(1, 1), 1, 0);
-    AddSolid(Attr(1, 1));
-    Append(Def().mSolid, Def().mSolidN, {Attr(1, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100});
+    AddLine(LayerAttr(1, 1));
+    AddArc(LayerAttr(1, 1), true, 0);
+    AddPoint(LayerAttr(1, 1), 1, 0);
+    AddSolid(LayerAttr(1, 1));
+    Append(Def().mSolid, Def().mSolidN, {LayerAttr(1, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         doc.EntBlockDefN = row.defN;
@@ -409,7 +362,7 @@ TEST_F(JwwDrawBlockTest, DivisorAndLf) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sc);
-        doc.GLDrawLine2(false, 0, {Attr(1, 1), 0, 0, 1, 0}, row.lf, row.sc, 2, 1, 1, 0, 0, 1);
+        doc.GLDrawLine2(false, 0, {LayerAttr(1, 1), 0, 0, 1, 0}, row.lf, row.sc, 2, 1, 1, 0, 0, 1);
         ASSERT_FALSE(canvas.calls.empty());
         EXPECT_EQ(canvas.calls.back(), row.line);
         canvas.Forget();

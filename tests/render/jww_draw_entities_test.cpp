@@ -1,11 +1,4 @@
-#include "jww/jww_data.h"
-
-#include "../graphics/recording_canvas.h"
-#include "common/globals.h"
-#include "graphics/gra_attribute.h"
-#include "graphics/tgraph2.h"
-
-#include <gtest/gtest.h>
+#include "render_test_support.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +8,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
 using Shape = std::vector<QPointF>;
 
 constexpr double kPi = std::numbers::pi;
@@ -44,22 +36,12 @@ void ExpectNear(QPointF actual, QPointF expected) {
 
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y). Display mode is on.
-class JwwDrawEntitiesTest : public ::testing::Test {
+class JwwDrawEntitiesTest : public JwwRenderTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        JwwRenderTest::SetUp();
         att.SetDisplayMode(true);
-        GraAtt = &att;
-        Graph = &g;
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = 10;
-        ViewX1 = -5;
-        ViewY1 = -5;
-        ViewX2 = 15;
-        ViewY2 = 5;
     }
-    void TearDown() override { ResetGlobals(); }
 
     static TEntJwwLine Line(TEntJwwAttr a, double x1, double y1, double x2, double y2) {
         return {a, x1, y1, x2, y2};
@@ -75,11 +57,6 @@ protected:
         v.resize(8);
         return {a, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], colour};
     }
-
-    TgraAttribute att;
-    RecordingCanvas canvas;
-    TGraph2 g{&canvas};
-    TJwwData doc;
 };
 
 // In display mode the entity's width beats its pen's; otherwise every line is 1 pixel.

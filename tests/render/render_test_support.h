@@ -1,0 +1,69 @@
+#pragma once
+
+// What the JWW render tests share: a drawing surface over a recording canvas, a known view and
+// small record builders.
+
+#include "jww/jww_data.h"
+
+#include "../graphics/recording_canvas.h"
+#include "common/globals.h"
+#include "graphics/gra_attribute.h"
+#include "graphics/tgraph2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Calls = std::vector<std::string>;
+
+// An attribute of the given pen and line type on a layer of a group.
+inline TEntJwwAttr LayerAttr(int pen, int style, int group = 0, int layer = 0) {
+    TEntJwwAttr a{};
+    a.nPenColor = pen;
+    a.nPenStyle = style;
+    a.nGLayer = group;
+    a.nLayer = layer;
+    return a;
+}
+
+// The call names without their arguments, pen changes left out: "Line", "FillPolygon".
+inline Calls Drawn(const Calls& calls) {
+    Calls drawn;
+    for (const std::string& c : calls) {
+        const std::string name = c.substr(0, c.find_first_of("(["));
+        if (name != "Stroke" && name != "Fill") drawn.push_back(name);
+    }
+    return drawn;
+}
+
+// Appends e and keeps the count in step.
+template <class Ent>
+void Append(QVector<Ent>& ents, int& n, const Ent& e) {
+    ents.append(e);
+    n = static_cast<int>(ents.size());
+}
+
+// The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
+// drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
+class JwwRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        GraAtt = &att;
+        Graph = &g;
+        ViewW = 200;
+        ViewH = 100;
+        ViewScale = 10;
+        ViewX1 = -5;
+        ViewY1 = -5;
+        ViewX2 = 15;
+        ViewY2 = 5;
+    }
+    void TearDown() override { ResetGlobals(); }
+
+    TgraAttribute att;
+    RecordingCanvas canvas;
+    TGraph2 g{&canvas};
+    TJwwData doc;
+};
