@@ -7,7 +7,6 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/numbers.h"
-#include "common/string_utils.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/view_state.h"
 #include "render/jww_environment.h"
@@ -32,25 +31,6 @@ const QString TForm1::kPartialReadMessage =
     QStringLiteral("メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。");
 
 namespace {
-
-// Jw_cad's file kinds by upper-cased extension.
-struct TKindByExt {
-    const char* ext;
-    int kind;
-};
-constexpr TKindByExt kKinds[] = {
-    {".JWC", TForm1::JwJwc},
-    {".JWK", TForm1::JwJwk},
-    {".JWW", TForm1::JwJww},
-    {".JWS", TForm1::JwJws},
-};
-
-int KindOfExtension(const QString& ext) {
-    for (const TKindByExt& k : kKinds) {
-        if (ext == QLatin1String(k.ext)) return k.kind;
-    }
-    return TForm1::JwNone;
-}
 
 // The open dialog's filter entries: what the user sees is also the pattern.
 const QStringList kOpenFilters = {
@@ -237,9 +217,8 @@ TJwDocument* TForm1::Document(int kind) const {
 }
 
 void TForm1::JwFileOpen(const QString& fn) {
-    const QString ext = UpperStr(ExtOf(fn));
     Label2->clear();
-    const int kind = KindOfExtension(ext);
+    const int kind = JwFileKindOf(fn);
     TJwDocument* doc = Document(kind);
     if (!doc || !doc->FileCheck(fn)) return;
 

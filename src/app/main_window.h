@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "app/jw_document.h"
+#include "common/jw_file_kind.h"
 #include "render/render_session.h"
 
 #include <QImage>
@@ -25,7 +26,7 @@ class TForm1 : public QMainWindow {
 
 public:
     // Kinds of the open document (JwType).
-    enum { JwNone = 0, JwJwc = 1, JwJwk = 2, JwJww = 3, JwJws = 4 };
+    enum { JwNone = kJwNone, JwJwc = kJwJwc, JwJwk = kJwJwk, JwJww = kJwJww, JwJws = kJwJws };
     // The documents by kind, JWC first; a kind without a document cannot be opened.
     using TDocuments = std::array<std::unique_ptr<TJwDocument>, 4>;
 

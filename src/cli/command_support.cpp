@@ -1,32 +1,12 @@
 #include "cli/command_support.h"
 
 #include "common/file_utils.h"
-#include "common/string_utils.h"
+#include "common/jw_file_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-// The kinds by upper-cased extension; only JWW has a reader so far.
-struct FormatByExt {
-    const char* ext;
-    const char* format;
-    bool readable;
-};
-constexpr FormatByExt kFormats[] = {
-    {".JWW", "jww", true},
-    {".JWS", "jws", false},
-    {".JWC", "jwc", false},
-    {".JWK", "jwk", false},
-};
-
-const FormatByExt* FormatOf(const QString& path) {
-    const QString ext = UpperStr(ExtOf(path));
-    for (const FormatByExt& f : kFormats)
-        if (ext == QLatin1String(f.ext)) return &f;
-    return nullptr;
-}
 
 // The check of the file's own header cannot tell a missing file from a foreign one.
 bool CanOpen(const QString& path, QTextStream& err) {
@@ -50,14 +30,14 @@ int UsageError(const QString& message, const char* usage, QTextStream& err) {
 }
 
 int CheckDrawingFile(const QString& path, QTextStream& err) {
-    const FormatByExt* format = FormatOf(path);
-    if (!format) {
+    const int kind = JwFileKindOf(path);
+    if (kind == kJwNone) {
         err << "rurozu-cli: unknown file type of " << path
             << " (expected .jww, .jws, .jwc or .jwk)\n";
         return kExitUsage;
     }
-    if (!format->readable) {
-        err << "rurozu-cli: reading ." << format->format << " files is not supported yet\n";
+    if (kind != kJwJww) { // the only kind with a reader so far
+        err << "rurozu-cli: reading ." << JwFileKindName(kind) << " files is not supported yet\n";
         return kExitUsage;
     }
     return CanOpen(path, err) ? kExitOk : kExitCannotOpen;
