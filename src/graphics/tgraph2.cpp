@@ -1,4 +1,5 @@
 #include "graphics/tgraph2.h"
+#include "graphics/world_points.h"
 
 #include "common/block_transform.h"
 #include "common/geometry.h"
@@ -110,16 +111,7 @@ double PenPixels(const TgraAttribute& att, double wid) {
 // buffer again.
 template <class PointFn>
 int DrawWldPolyline(TGraph2& g, int n, PointFn point) {
-    WldPts.clear();
-    WldPts.resize(2 * n);
-    WldPtN = n;
-    double* p = WldPts.data();
-    for (int i = 0; i < n; ++i)
-        point(i, p[2 * i], p[2 * i + 1]);
-    const int result = g.GLPolyline();
-    WldPts.clear();
-    WldPtN = 0;
-    return result;
+    return WithWldPts(n, point, [&g] { return g.GLPolyline(); });
 }
 
 // The closed outline (x1, y1), (x2, y1), (x2, y2), (x1, y2), (x1, y1), with turn(x, y) applied

@@ -1,4 +1,5 @@
 #include "graphics/tgraph2.h"
+#include "graphics/world_points.h"
 
 #include "common/geometry.h"
 #include "common/globals.h"
@@ -131,19 +132,11 @@ double AtLeast(double v, double lo) {
 
 enum class Prim { Polyline, Solid };
 
-// Fills WldPts with n points from point(i, x, y), draws them and empties the buffer again.
+// The n points from point(i, x, y) drawn as an outline or a fill.
 template <class PointFn>
 int DrawWorld(TGraph2& g, int n, Prim prim, PointFn point) {
-    WldPts.clear();
-    WldPts.resize(2 * n);
-    WldPtN = n;
-    double* p = WldPts.data();
-    for (int i = 0; i < n; ++i)
-        point(i, p[2 * i], p[2 * i + 1]);
-    const int result = prim == Prim::Polyline ? g.GLPolyline() : g.GLSolid();
-    WldPts.clear();
-    WldPtN = 0;
-    return result;
+    return WithWldPts(n, point,
+                      [&] { return prim == Prim::Polyline ? g.GLPolyline() : g.GLSolid(); });
 }
 
 // The polygon of pts; an outline goes back to its first point, a fill closes itself.
