@@ -2,8 +2,11 @@
 
 #include "common/basic_types.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+#include <QTransform>
 
 // What the drawing surface needs of a platform canvas, in screen pixels (y grows downwards).
 // Colours are ARGB. QtCanvas paints on a QImage; tests record the calls instead.
@@ -19,6 +22,15 @@ public:
         double thickness = 1;
         Dash dash = Dash::Solid;
         bool operator==(const Stroke&) const = default;
+    };
+
+    // A font as a drawing names it ("ＭＳ ゴシック", without the "@" of vertical writing); the
+    // canvas finds the face. The size is the em height in pixels and may be fractional.
+    struct TextFont {
+        QString family;
+        double pixelSize = 0;
+        int style = 0; // 1 bold, 2 italic, 4 underline, 8 strike-out
+        bool operator==(const TextFont&) const = default;
     };
 
     virtual ~Canvas() = default;
@@ -41,4 +53,12 @@ public:
     virtual void DrawPolygon(const QPointF* pts, int n) = 0;
     // Filled with the current fill colour.
     virtual void FillPolygon(const QPointF* pts, int n) = 0;
+    // Fills s in the fill colour on one line, the top-left corner of its line box at topLeft;
+    // every point goes through m before it reaches the canvas.
+    virtual void FillText(const QString& s, const TextFont& font, QPointF topLeft,
+                          const QTransform& m) = 0;
+    // The source rectangle of img (pixels) into target, smoothly scaled, at full opacity;
+    // every point goes through m before it reaches the canvas.
+    virtual void DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
+                           const QTransform& m) = 0;
 };

@@ -1,6 +1,8 @@
 #include "graphics/qt_canvas.h"
 #include "graphics/vector_state.h"
 
+#include <QFont>
+
 #include <algorithm>
 
 namespace {
@@ -103,6 +105,35 @@ void QtCanvas::DrawPolygon(const QPointF* pts, int n) {
 void QtCanvas::FillPolygon(const QPointF* pts, int n) {
     UseFill();
     painter_.drawPolygon(pts, n);
+    Settle();
+}
+
+void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
+                        const QTransform& m) {
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, qRound(font.pixelSize)));
+    f.setBold((font.style & 1) != 0);
+    f.setItalic((font.style & 2) != 0);
+    f.setUnderline((font.style & 4) != 0);
+    f.setStrikeOut((font.style & 8) != 0);
+    painter_.save();
+    painter_.setTransform(m, true);
+    painter_.setFont(f);
+    painter_.setPen(QPen(SolidBrush(fill_), 1));
+    painter_.drawText(QRectF(topLeft, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop, s);
+    painter_.restore();
+    penOn_ = false;
+    Settle();
+}
+
+void QtCanvas::DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
+                         const QTransform& m) {
+    painter_.save();
+    painter_.setTransform(m, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setOpacity(1);
+    painter_.drawImage(target, img, source);
+    painter_.restore();
     Settle();
 }
 

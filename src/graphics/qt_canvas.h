@@ -31,6 +31,10 @@ public:
     void DrawPolyline(const QPointF* pts, int n) override;
     void DrawPolygon(const QPointF* pts, int n) override;
     void FillPolygon(const QPointF* pts, int n) override;
+    void FillText(const QString& s, const TextFont& font, QPointF topLeft,
+                  const QTransform& m) override;
+    void DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
+                   const QTransform& m) override;
 
 private:
     // Outlines: the given stroke, nothing filled.

@@ -78,7 +78,39 @@ public:
     int GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col,
                     int wd, Cardinal dcol);
 
+    // Texts (defined with the renderers); sizes in drawing millimetres, angles in radians.
+    // Results: 0 something drawn, 1 nothing drawn (too large, or outside the view), 2 nothing
+    // but at most a dot (empty, blank or at most 2 pixels).
+    // A text line from (x1, y1) towards (x2, y2): fitting marks, text variables, control codes.
+    int GLAText3(double x1, double y1, double x2, double y2, double h, double w, double sp,
+                 int Ftyp, const QString& f, const QString& s);
+    // One run in one style from the lower left corner (xx, yy) along ang, cell by cell; a
+    // leading "@" in f means vertical writing.
+    int GLAText2(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
+                 const QString& f, const QString& s);
+    // One character (or run) in its box, reference point (x, y) by alignment code Fm.
+    int GLAText1(double x, double y, double h, double w, double a, int Fm, const QString& s);
+    // A text line cut at its control codes ("^!", "^u", "^$3", …) into runs and single
+    // characters; the run before a code is drawn first.
+    int GLATextCodes(double x1, double y1, double ang, double h, double w, double sp, int Ftyp,
+                     const QString& f, const QString& s);
+
+    // Pictures (defined with the renderers). Results: 0 drawn (or framed), 1 outside the view,
+    // 2 below 2 or above 1000000 pixels, 3 not a picture, not found or empty.
+    // Into the box (x1, y1)-(x2, y2) by placement Fm (1 keep the width, 2 keep the height,
+    // 3 fit and centre, else fill).
+    int GLImage(double x1, double y1, double x2, double y2, int Fm, const QString& fn);
+    // Trimmed by drx, dry, drr (fractions of the picture width and height) and turned by dan
+    // degrees about the lower left corner.
+    int GLImage2(double x1, double y1, double x2, double y2, double drx, double dry, double drr,
+                 double dan, const QString& fn);
+    // Pixel width and height; 100 and 100 with false when the picture cannot be read.
+    bool GetImageSize(const QString& fn, double& ix, double& iy);
+    bool GetImageCopy(const QString& src, const QString& dst);
+
     Canvas* C;
+    // The font of the text run being laid out (GLAText2 sets it, GLAText1 draws with it).
+    Canvas::TextFont Font;
     // Pattern continuation: layer, type and end point of the last patterned segment, the
     // pattern entry in progress and how much of it was used.
     int LastLay = -1;

@@ -51,6 +51,12 @@ public:
     void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
     void GLDrawTen(bool dispmode, Cardinal dcol, TEntJwwTen e);
     void GLDrawSolid(bool dispmode, Cardinal dcol, TEntJwwSolid e);
+    // Texts whose string begins "^@BM" with a comma are pictures: GLDrawImage draws them,
+    // GLDrawMoji skips them.
+    void GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
+    void GLDrawMoji(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
+    // hojof: auxiliary parts (pen 9, for lines also line type 9) are left out.
+    void GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e);
     // The same inside a block: every point goes through the block transform
     // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc); with lf set the divisor is 1.
     void GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf, double sc, double bx,
@@ -61,6 +67,16 @@ public:
                     double by, double b1, double b2, double b3, double b4);
     void GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool lf, double sc, double bx,
                       double by, double b1, double b2, double b3, double b4);
+    void GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, bool lf, double sc,
+                      double bx, double by, double b1, double b2, double b3, double b4);
+    void GLDrawMoji2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, bool lf, double sc,
+                     double bx, double by, double b1, double b2, double b3, double b4);
+    // The text e with the string sm, re-centred on its base line (re-measured dimensions).
+    void GLDrawMoji3(bool dispmode, Cardinal dcol, const QString& sm, const TEntJwwMoji& e,
+                     bool lf, double sc, double bx, double by, double b1, double b2, double b3,
+                     double b4);
+    void GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e, bool lf,
+                      double sc, double bx, double by, double b1, double b2, double b3, double b4);
 
     // Whole-document queries and edits (defined with the renderers).
     void GetMinMaxZahyo();
