@@ -1,7 +1,8 @@
 // Writes examples/floor_plan.jww, the sample drawing of the README: the plan of a small one-storey
 // house on A3 at 1/50, with grid lines, walls, doors and windows, furniture and fixtures, eaves,
-// the site with its hedge and trees, survey points, auxiliary lines, a hidden draft layer and a
-// neighbouring building on a reference layer.
+// the site with its hedge and trees (a block holding a nested block), survey points, auxiliary
+// lines, a hidden draft layer, a neighbouring building on a reference layer, room names, grid
+// labels, dimensions, a title with text variables and an embedded site photo.
 //
 //     make_floor_plan OUT.jww
 //
@@ -9,6 +10,9 @@
 
 #include "jww_test_writer.h"
 
+#include "common/text_box.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <cmath>
@@ -22,6 +26,10 @@
 namespace {
 
 constexpr double kScale = 50;
+// The tree block is drawn at a crown of 650 in real millimetres; references scale it.
+constexpr double kTreeRadius = 650;
+constexpr Cardinal kBranchBlock = 1, kTreeBlock = 2;
+const QString kPhotoName = QStringLiteral("site_photo.bmp");
 constexpr double kPi = std::numbers::pi;
 constexpr double kHalfWall = 60; // walls are 120 thick
 constexpr double kColumn = 150;
@@ -62,7 +70,9 @@ enum Layer {
     kAuxLay,
     kDraftLay,
     kNeighbourLay,
-    kFinishLay
+    kFinishLay,
+    kTextLay,
+    kDimLay
 };
 
 // Layer, pen and line type of a kind of entity. Pen 10 fills with a solid's own colour; line
@@ -92,6 +102,9 @@ constexpr Style kAux{kAuxLay, 9, 9};
 constexpr Style kDraft{kDraftLay, 2, 1};
 constexpr Style kNeighbour{kNeighbourLay, 2, 1};
 constexpr Style kFinish{kFinishLay, 10, 1};
+constexpr Style kLabel{kTextLay, 2, 1};
+constexpr Style kTitle{kTextLay, 1, 1};
+constexpr Style kDimension{kDimLay, 1, 1};
 
 TEntJwwAttr Attr(Style s) {
     TEntJwwAttr a;
@@ -110,6 +123,9 @@ struct Plan {
     QVector<TEntJwwEnko> arcs;
     QVector<TEntJwwTen> points;
     QVector<TEntJwwSolid> solids;
+    QVector<TEntJwwMoji> texts;
+    QVector<TEntJwwSunpo> dimensions;
+    QVector<TEntJwwBlock> blocks;
 
     void Line(Style s, double x1, double y1, double x2, double y2) {
         lines.append({Attr(s), P(x1), P(y1), P(x2), P(y2)});
@@ -138,6 +154,46 @@ struct Plan {
         solids.append({Attr(s), P(x1), P(y1), P(x2), P(y1), P(x2), P(y2), P(x1), P(y2), color});
     }
 };
+
+// Text sizes are paper millimetres.
+struct TextLook {
+    double size;
+    Cardinal kind; // 0 plain, 20000 bold
+    bool vertical = false;
+};
+constexpr TextLook kRoomName{3.5, 0};
+constexpr TextLook kGridLabel{3, 0};
+constexpr TextLook kDimText{2.5, 0};
+constexpr TextLook kTitleText{6, 20000};
+constexpr TextLook kNote{3, 0};
+constexpr TextLook kVerticalNote{3.5, 0, true};
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+// A text centred on the real point (x, y): horizontal texts run to the right, vertical ones
+// downwards.
+TEntJwwMoji Text(Style s, TextLook look, double x, double y, const QString& str) {
+    TEntJwwMoji t;
+    t.att = Attr(s);
+    t.nMojiShu = look.kind;
+    t.dSizeX = t.dSizeY = look.size;
+    const double len = SjisMojiWidth(str, look.size, 0);
+    if (look.vertical) {
+        t.att.sFlg = 0x20;
+        t.start_x = P(x) - look.size / 2;
+        t.start_y = P(y) + len / 2;
+        t.end_x = t.start_x;
+        t.end_y = t.start_y - len;
+        t.degKakudo = -90;
+    } else {
+        t.start_x = P(x) - len / 2;
+        t.start_y = P(y) - look.size / 2;
+        t.end_x = t.start_x + len;
+        t.end_y = t.start_y;
+    }
+    t.strFontName = kGothic;
+    t.str = str;
+    return t;
+}
 
 const Cardinal kWallColor = ColorRef(80, 80, 80);
 
@@ -267,12 +323,19 @@ void Site(Plan& p) {
     // Hedge along the north and east sides of the site.
     p.Line(kHedge, kSiteX1 + 400, kSiteY2 - 400, kSiteX2 - 400, kSiteY2 - 400);
     p.Line(kHedge, kSiteX2 - 400, kSiteY2 - 400, kSiteX2 - 400, kSiteY1 + 400);
-    // Trees, each a trunk and a crown.
-    for (const auto& [x, y, r] :
-         {std::tuple{5800.0, -5100.0, 650.0}, std::tuple{-5900.0, -6000.0, 750.0},
-          std::tuple{5850.0, 4840.0, 600.0}}) {
-        p.Circle(kPlanting, x, y, r);
-        p.Circle(kPlanting, x, y, 120);
+    // Trees: the tree block, scaled to each crown, turned, one mirrored.
+    for (const auto& [x, y, r, turn] :
+         {std::tuple{5800.0, -5100.0, 650.0, 0.0}, std::tuple{-5900.0, -6000.0, 750.0, 0.5},
+          std::tuple{5850.0, 4840.0, -600.0, 1.0}}) {
+        TEntJwwBlock b;
+        b.att = Attr(kPlanting);
+        b.DPKijunTen_x = P(x);
+        b.DPKijunTen_y = P(y);
+        b.dBairitsuX = r / kTreeRadius;
+        b.dBairitsuY = std::abs(r) / kTreeRadius;
+        b.radKaitenKaku = turn;
+        b.nNumber = kTreeBlock;
+        p.blocks.append(b);
     }
     // Stepping stones from the gate to the porch.
     for (int i = 0; i < 4; ++i)
@@ -281,14 +344,105 @@ void Site(Plan& p) {
 
 void GridLines(Plan& p) {
     constexpr double kReach = 1500, kBubble = 300;
+    int n = 1;
     for (double x : {X1, X2, X3, X4}) {
         p.Line(kGrid, x, Y1 - kReach, x, Y3 + kReach);
         p.Circle(kGridBubble, x, Y1 - kReach - kBubble, kBubble);
+        p.texts.append(
+            Text(kLabel, kGridLabel, x, Y1 - kReach - kBubble, QStringLiteral("X%1").arg(n++)));
     }
+    n = 1;
     for (double y : {Y1, Y2, Y3}) {
         p.Line(kGrid, X1 - kReach, y, X4 + kReach, y);
         p.Circle(kGridBubble, X1 - kReach - kBubble, y, kBubble);
+        p.texts.append(
+            Text(kLabel, kGridLabel, X1 - kReach - kBubble, y, QStringLiteral("Y%1").arg(n++)));
     }
+}
+
+void RoomNames(Plan& p) {
+    const struct {
+        double x, y;
+        const char* name;
+    } rooms[] = {
+        {-2600, -2200, "リビング"}, {-700, 1200, "ダイニング・キッチン"},
+        {-3300, 1500, "和室"},      {2650, 2400, "寝室"},
+        {3650, -1400, "洗面所"},    {3200, -2550, "浴室"},
+        {1500, -2500, "玄関"},      {1800, -900, "ホール"},
+    };
+    for (const auto& r : rooms)
+        p.texts.append(Text(kLabel, kRoomName, r.x, r.y, QString::fromUtf8(r.name)));
+    // The boundary note runs down the east side of the site.
+    p.texts.append(
+        Text(kLabel, kVerticalNote, kSiteX2 + 300, 0, QStringLiteral("隣地境界線（東側）")));
+}
+
+// A dimension between two real points on a line parallel to them at offset off (to the left of
+// the direction from a to b), in SXF form: extension lines from the points, end points on the
+// dimension line, the measured length as its text.
+void Dimension(Plan& p, double ax, double ay, double bx, double by, double off) {
+    const double len = std::hypot(bx - ax, by - ay);
+    const double ux = (bx - ax) / len, uy = (by - ay) / len; // along
+    const double nx = -uy, ny = ux;                          // towards the dimension line
+    const double a2x = ax + off * nx, a2y = ay + off * ny;
+    const double b2x = bx + off * nx, b2y = by + off * ny;
+    TEntJwwSunpo d;
+    d.att = Attr(kDimension);
+    d.Sen = {Attr(kDimension), P(a2x), P(a2y), P(b2x), P(b2y)};
+    const double gap = 150; // extension lines stop short of the measured points
+    d.Ho1 = {Attr(kDimension), P(ax + gap * nx), P(ay + gap * ny), P(a2x + 100 * nx),
+             P(a2y + 100 * ny)};
+    d.Ho2 = {Attr(kDimension), P(bx + gap * nx), P(by + gap * ny), P(b2x + 100 * nx),
+             P(b2y + 100 * ny)};
+    d.Te1 = {Attr(kDimension), P(a2x), P(a2y)};
+    d.Te2 = {Attr(kDimension), P(b2x), P(b2y)};
+    d.Kt1 = {Attr(kDimension), P(ax), P(ay)};
+    d.Kt2 = {Attr(kDimension), P(bx), P(by)};
+    d.bSxfMode = 1;
+    const QString value = QString::number(std::lround(len));
+    const double lift = 150; // the text stands just clear of the dimension line
+    TEntJwwMoji t =
+        Text(kDimension, kDimText, (a2x + b2x) / 2 + lift * nx, (a2y + b2y) / 2 + lift * ny, value);
+    // Along the dimension line, the text's foot on the lifted line.
+    const double tlen = SjisMojiWidth(value, kDimText.size, 0);
+    const double angle = std::atan2(uy, ux);
+    const double fx = P((a2x + b2x) / 2 + lift * nx) - tlen / 2 * std::cos(angle);
+    const double fy = P((a2y + b2y) / 2 + lift * ny) - tlen / 2 * std::sin(angle);
+    t.start_x = fx;
+    t.start_y = fy;
+    t.end_x = fx + tlen * std::cos(angle);
+    t.end_y = fy + tlen * std::sin(angle);
+    t.degKakudo = angle * 180 / kPi;
+    t.att.nPenWidth = 0x0002; // the text is the measured length
+    d.Moji = t;
+    p.dimensions.append(d);
+}
+
+void Dimensions(Plan& p) {
+    constexpr double kOff = 2400;
+    const double xs[] = {X1, X2, X3, X4};
+    for (int i = 0; i + 1 < 4; ++i)
+        Dimension(p, xs[i], Y1, xs[i + 1], Y1, -kOff);
+    Dimension(p, X1, Y1, X4, Y1, -kOff - 700);
+    // The west side reads upwards, the dimension line to the left of it.
+    Dimension(p, X1, Y1, X1, Y2, kOff);
+    Dimension(p, X1, Y2, X1, Y3, kOff);
+}
+
+// The title under the site, the file's name and date as text variables, and the site photo.
+void Title(Plan& p) {
+    const double y = kSiteY1 - 1200;
+    p.texts.append(Text(kTitle, kTitleText, -2500, y, QStringLiteral("平屋の住宅　平面図")));
+    p.texts.append(Text(kTitle, kNote, -4400, y - 1000, QStringLiteral("S=1/50")));
+    p.texts.append(Text(kTitle, kNote, -2400, y - 1000, QStringLiteral("%f")));
+    p.texts.append(Text(kTitle, kNote, 0, y - 1000, QStringLiteral("=f")));
+    TEntJwwMoji photo;
+    photo.att = Attr(kTitle);
+    photo.start_x = P(3000);
+    photo.start_y = P(y - 1600);
+    photo.strFontName = kGothic;
+    photo.str = QStringLiteral("^@BM%temp%") + kPhotoName + QStringLiteral(",45,30");
+    p.texts.append(photo);
 }
 
 void Points(Plan& p) {
@@ -320,6 +474,73 @@ void Others(Plan& p) {
     p.Line(kNeighbour, kSiteX2 + 600, kSiteY2 - 1500, kSiteX2 + 1500, kSiteY2 - 1500);
 }
 
+// The tree: crown and trunk, and a branch block turned to the four quarters.
+void WriteBlockDefinitions(JwwTestWriter& w) {
+    const TEntJwwAttr a = Attr(kPlanting);
+    TEntJwwBlockDefFix branch;
+    branch.att = a;
+    branch.nNumber = kBranchBlock;
+    w.Count(2).BlockDef(branch, QStringLiteral("枝"), 3);
+    w.Line({a, P(120), 0, P(520), 0});
+    w.Line({a, P(350), 0, P(470), P(110)});
+    w.Line({a, P(350), 0, P(470), P(-110)});
+    TEntJwwBlockDefFix tree;
+    tree.att = a;
+    tree.nNumber = kTreeBlock;
+    w.BlockDef(tree, QStringLiteral("樹木"), 6);
+    w.Enko({a, 0, 0, P(kTreeRadius), 0, 0, 0, 1, 1});
+    w.Enko({a, 0, 0, P(120), 0, 0, 0, 1, 1});
+    for (int i = 0; i < 4; ++i) {
+        TEntJwwBlock b;
+        b.att = a;
+        b.dBairitsuX = b.dBairitsuY = 1;
+        b.radKaitenKaku = i * kPi / 2 + kPi / 4;
+        b.nNumber = kBranchBlock;
+        w.Block(b);
+    }
+}
+
+void Put16(QByteArray& b, int v) {
+    b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF));
+}
+void Put32(QByteArray& b, int v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16 & 0xFFFF);
+}
+
+// A small 24-bit picture of the site: sky, a lawn and the house with its roof.
+QByteArray SitePhoto() {
+    constexpr int kW = 90, kH = 60;
+    constexpr int kRow = (kW * 3 + 3) / 4 * 4;
+    QByteArray b("BM");
+    Put32(b, 54 + kRow * kH);
+    Put32(b, 0);
+    Put32(b, 54);
+    Put32(b, 40);
+    Put32(b, kW);
+    Put32(b, kH);
+    Put16(b, 1);
+    Put16(b, 24);
+    Put32(b, 0);
+    Put32(b, kRow * kH);
+    for (int i = 0; i < 4; ++i)
+        Put32(b, i < 2 ? 2835 : 0);
+    for (int y = 0; y < kH; ++y) { // bottom row first
+        for (int x = 0; x < kW; ++x) {
+            int r = 150 + y, g = 190 + y / 2, bl = 240; // sky
+            if (y < 18) r = 90, g = 160, bl = 80;       // lawn
+            const bool wall = x >= 25 && x < 65 && y >= 15 && y < 38;
+            const bool roof = y >= 38 && y < 50 && std::abs(x - 45) < 26 - (y - 38) * 2;
+            if (wall) r = 235, g = 225, bl = 200;
+            if (roof) r = 120, g = 60, bl = 50;
+            if (wall && x >= 40 && x < 50 && y < 30) r = 110, g = 80, bl = 50; // door
+            b.append(char(bl)).append(char(g)).append(char(r));
+        }
+        b.append(QByteArray(kRow - kW * 3, '\0'));
+    }
+    return b;
+}
+
 TJwwData Header() {
     TJwwData doc;
     SetStandardTables(doc);
@@ -348,10 +569,14 @@ int main(int argc, char** argv) {
     Site(p);
     GridLines(p);
     Points(p);
+    RoomNames(p);
+    Dimensions(p);
+    Title(p);
 
     JwwTestWriter w(700);
     w.Header(Header());
-    w.Count(std::uint32_t(p.solids.size() + p.lines.size() + p.arcs.size() + p.points.size()));
+    w.Count(std::uint32_t(p.solids.size() + p.lines.size() + p.arcs.size() + p.points.size() +
+                          p.texts.size() + p.dimensions.size() + p.blocks.size()));
     for (const TEntJwwSolid& e : p.solids)
         w.Solid(e);
     for (const TEntJwwLine& e : p.lines)
@@ -360,7 +585,14 @@ int main(int argc, char** argv) {
         w.Enko(e);
     for (const TEntJwwTen& e : p.points)
         w.Ten(e);
-    w.Count(0).I32(0); // no block definitions, no images
+    for (const TEntJwwMoji& e : p.texts)
+        w.Moji(e);
+    for (const TEntJwwSunpo& e : p.dimensions)
+        w.Sunpo(e);
+    for (const TEntJwwBlock& e : p.blocks)
+        w.Block(e);
+    WriteBlockDefinitions(w);
+    w.I32(1).Image(kPhotoName + QStringLiteral(".gz"), JwwTestWriter::Gzip(SitePhoto()));
     if (!w.Save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_floor_plan: cannot write %s\n", argv[1]);
         return 1;

@@ -22,6 +22,11 @@ bool IsIdentity(double b1, double b2, double b3, double b4) {
            std::fabs(b4 - 1) <= 1e-14;
 }
 
+// The same null-vector bound as VecAngle's: below it a line has no direction.
+bool IsPoint(double x1, double y1, double x2, double y2) {
+    return std::fabs(x2 - x1) < 1e-14 && std::fabs(y2 - y1) < 1e-14;
+}
+
 // RoundPlaces modes from the dimension flags: only 0x100 cuts, only 0x200 rounds up, both or
 // neither round half up.
 int SunpoRoundMode(int flags) {
@@ -98,7 +103,10 @@ TBlkMojiResult BlkMoji(double x1, double y1, double x2, double y2, double sx, do
         BlkPt(x1 + sy * cu, y1 + sy * su, sc, bx, by, b1, b2, b3, b4, hx, hy);
         r.sx = Dist2P(r.x1, r.y1, wx, wy);
         r.sp = Dist2P(r.x1, r.y1, gx, gy);
-        r.sy = DistPtLine(r.x1, r.y1, r.x2, r.y2, hx, hy);
+        // A base line that is a single point has no direction to measure across; the height
+        // point's own distance is then the height.
+        r.sy = IsPoint(r.x1, r.y1, r.x2, r.y2) ? Dist2P(r.x1, r.y1, hx, hy)
+                                               : DistPtLine(r.x1, r.y1, r.x2, r.y2, hx, hy);
         if (b1 * b4 < 0) {
             std::swap(r.x1, r.x2);
             std::swap(r.y1, r.y2);

@@ -212,11 +212,16 @@ int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, 
     if (!VisiblePattern(typ)) {
         return GLEllipseArcBL(cx, cy, r, h, a, sa, da, bx, by, b1, b2, b3, b4, sc);
     }
-    double ox, oy, rx, ry;
+    // The size is the half-diagonal of the box around the transformed ellipse, from the images
+    // of its two half-axes, so that a flat ellipse, or a circle a block flattens, counts by its
+    // long side and is never taken for a dot; a circle under a uniform scale s measures
+    // r * s * sqrt(2).
+    double ox, oy, ux, uy, vx, vy;
     BlkPt(cx, cy, sc, bx, by, b1, b2, b3, b4, ox, oy);
-    BlkPt(cx + r * h, cy + r * h, sc, bx, by, b1, b2, b3, b4, rx, ry);
-    if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, rx, ry})) return 1;
-    const double g = Dist2P(ox, oy, rx, ry) * ViewScale;
+    BlkPt(cx + r * std::cos(a), cy + r * std::sin(a), sc, bx, by, b1, b2, b3, b4, ux, uy);
+    BlkPt(cx - r * h * std::sin(a), cy + r * h * std::cos(a), sc, bx, by, b1, b2, b3, b4, vx, vy);
+    if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, ux, uy, vx, vy})) return 1;
+    const double g = std::hypot(Dist2P(ox, oy, ux, uy), Dist2P(ox, oy, vx, vy)) * ViewScale;
     return PatternedChords(*this, lay, typ, g, 1, ox, oy, sa, da,
                            [&](double t, double& x, double& y) {
                                double ex, ey;

@@ -1,9 +1,11 @@
 #include "graphics/qt_canvas.h"
+#include "graphics/font_substitution.h"
 #include "graphics/vector_state.h"
 
 #include <QFont>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -110,24 +112,59 @@ void QtCanvas::FillPolygon(const QPointF* pts, int n) {
 
 void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
                         const QTransform& m) {
-    QFont f(font.family);
-    f.setPixelSize(std::max(1, qRound(font.pixelSize)));
-    f.setBold((font.style & 1) != 0);
-    f.setItalic((font.style & 2) != 0);
-    f.setUnderline((font.style & 4) != 0);
-    f.setStrikeOut((font.style & 8) != 0);
-    painter_.save();
-    painter_.setTransform(m, true);
-    painter_.setFont(f);
-    painter_.setPen(QPen(SolidBrush(fill_), 1));
-    painter_.drawText(QRectF(topLeft, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop, s);
-    painter_.restore();
-    penOn_ = false;
+    if (s.isEmpty() || !(font.pixelSize > 0) || !std::isfinite(font.pixelSize)) return;
+    // The font has the nearest whole size; the rest of the size, fractions kept, is a scale of
+    // the transform. Qt rounds fractional font sizes, and keeps glyph images for only a few
+    // transforms per font size: a font of the size at hand keeps them for the few angles and
+    // widths that texts of one size take.
+    const int base = std::max(1, int(std::lround(std::min(font.pixelSize, 1e6))));
+    UseTextFont(font, base);
+    // Qt fills glyphs with the pen.
+    UsePen({fill_, 1, Dash::Solid});
+    const double k = font.pixelSize / base;
+    painter_.setWorldTransform(QTransform(k, 0, 0, k, topLeft.x(), topLeft.y()) * m);
+    const double baseline = base * kTextAscent;
+    painter_.drawText(QPointF(0, baseline), s);
+    // Bold is simulated, as Windows does for the Japanese system fonts that have no bold face:
+    // the glyphs again, a 24th of the em to the right. Qt would embolden only proportional
+    // faces, so IPA Gothic would stay thin.
+    if (font.style & 1) painter_.drawText(QPointF(base / 24.0, baseline), s);
+    painter_.resetTransform();
     Settle();
+}
+
+void QtCanvas::UseTextFont(const TextFont& font, int pixelSize) {
+    const auto same = [&](const KeptFont& f) {
+        return f.pixelSize == pixelSize && f.style == font.style && f.family == font.family;
+    };
+    if (currentFont_ >= 0 && same(fonts_[currentFont_])) return;
+    int slot = -1;
+    for (int i = 0; i < fontsKept_ && slot < 0; ++i)
+        if (same(fonts_[i])) slot = i;
+    if (slot < 0) {
+        slot = nextFont_;
+        nextFont_ = (nextFont_ + 1) % kKeptFonts;
+        fontsKept_ = std::max(fontsKept_, slot + 1);
+        KeptFont& f = fonts_[slot];
+        f.family = font.family;
+        f.pixelSize = pixelSize;
+        f.style = font.style;
+        f.font = QFont(SubstituteFontFamily(font.family));
+        f.font.setPixelSize(pixelSize);
+        // Hinting would fit the outlines to the pixels of the font size, not of the scaled size.
+        f.font.setHintingPreference(QFont::PreferNoHinting);
+        f.font.setItalic((font.style & 2) != 0);
+        f.font.setUnderline((font.style & 4) != 0);
+        f.font.setStrikeOut((font.style & 8) != 0);
+    }
+    painter_.setFont(fonts_[slot].font);
+    currentFont_ = slot;
 }
 
 void QtCanvas::DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
                          const QTransform& m) {
+    // QPainter takes an empty source for the whole picture; nothing of it is meant.
+    if (img.isNull() || source.isEmpty() || target.isEmpty()) return;
     painter_.save();
     painter_.setTransform(m, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);

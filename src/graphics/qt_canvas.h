@@ -2,6 +2,7 @@
 
 #include "graphics/canvas.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,6 +49,8 @@ private:
     const QBrush& SolidBrush(Cardinal color);
     // After every paint call: leave the vector registers as plain code expects them.
     void Settle();
+    // The painter's font for a text at a whole pixel size.
+    void UseTextFont(const TextFont& font, int pixelSize);
 
     QPainter painter_;
     QRect bounds_;
@@ -67,4 +70,20 @@ private:
     int brushesKept_ = 0;
     int nextBrush_ = 0; // the slot a new colour replaces once all are taken
     QPainterPath arc_;
+    // Texts: the baseline lies where a Windows Japanese font has it, 220/256 of the em below
+    // the top of the line box, whatever the substitute's own ascent. The fonts of the latest
+    // few (name, whole pixel size, style) are kept, so that texts alternating between them
+    // build no font and look none up.
+    static constexpr double kTextAscent = 220.0 / 256;
+    struct KeptFont {
+        QString family;
+        int pixelSize = 0;
+        int style = 0;
+        QFont font;
+    };
+    static constexpr int kKeptFonts = 8;
+    std::array<KeptFont, kKeptFonts> fonts_;
+    int fontsKept_ = 0;
+    int nextFont_ = 0;
+    int currentFont_ = -1; // the painter's font, -1 before the first text
 };

@@ -20,11 +20,6 @@ namespace {
 
 using namespace jww_pen;
 
-// The divisor of the transformed coordinates.
-double Divisor(bool lf, double sc) {
-    return lf ? 1.0 : sc;
-}
-
 // The block transform; the records are packed, so their fields pass through values, never
 // references.
 struct Placement {
@@ -40,7 +35,7 @@ struct Placement {
 
 void TJwwData::GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf, double sc,
                            double bx, double by, double b1, double b2, double b3, double b4) {
-    const Placement p{Divisor(lf, sc), bx, by, b1, b2, b3, b4};
+    const Placement p{BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4};
     const QPointF s = p.Map(e.start_x, e.start_y), t = p.Map(e.end_x, e.end_y);
     e.start_x = s.x();
     e.start_y = s.y();
@@ -52,7 +47,7 @@ void TJwwData::GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf,
 void TJwwData::GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, bool lf, double sc,
                            double bx, double by, double b1, double b2, double b3, double b4) {
     SetLinePen(dispmode, dcol, e.att);
-    const double d = Divisor(lf, sc);
+    const double d = BlockDivisor(lf, sc);
     const bool whole = e.bZenEnFlg != 0;
     if (dispmode) {
         const double sa = whole ? 0.0 : e.radKaishiKaku;
@@ -73,7 +68,7 @@ void TJwwData::GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, d
                           double by, double b1, double b2, double b3, double b4) {
     const TBlkTenResult t =
         BlkTen(e.start_x, e.start_y, e.radKaitenKaku, e.dBairitsu, e.att.nPenStyle,
-               static_cast<int>(e.nCode), Divisor(lf, sc), bx, by, b1, b2, b3, b4);
+               static_cast<int>(e.nCode), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
     e.start_x = t.x;
     e.start_y = t.y;
     e.nCode = static_cast<Cardinal>(t.code);
@@ -84,7 +79,7 @@ void TJwwData::GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, d
 
 void TJwwData::GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool lf, double sc,
                             double bx, double by, double b1, double b2, double b3, double b4) {
-    const double d = Divisor(lf, sc);
+    const double d = BlockDivisor(lf, sc);
     if (e.att.nPenStyle < kArcSolidStyle) {
         const Placement p{d, bx, by, b1, b2, b3, b4};
         const QPointF c[] = {p.Map(e.start_x, e.start_y), p.Map(e.end_x, e.end_y),

@@ -1,0 +1,76 @@
+#include "jww/jww_data.h"
+#include "render/jww_pen.h"
+
+#include "common/block_transform.h"
+
+#include <cmath>
+
+// A dimension is drawn part by part with the routines of the simple entities, each part with
+// its own attributes; the dimension's own attributes only decide whether it is drawn at all.
+
+namespace {
+
+using namespace jww_pen;
+
+constexpr int kAuxiliary = 9;      // pen colour and line type of auxiliary parts
+constexpr int kMeasuredText = 0x2; // in the text's nPenWidth: the text is the measured length
+
+// While auxiliary lines are hidden, a part in the auxiliary pen is left out, and a line also
+// when it has the auxiliary line type.
+bool Shown(bool hojof, TEntJwwAttr att, bool isLine) {
+    if (!hojof) return true;
+    return att.nPenColor != kAuxiliary && !(isLine && att.nPenStyle == kAuxiliary);
+}
+
+// No turn, mirror or stretch: the stored text is still the length.
+bool IsIdentity(double b1, double b2, double b3, double b4) {
+    return std::fabs(b1 - 1) <= 1e-14 && std::fabs(b2) <= 1e-14 && std::fabs(b3) <= 1e-14 &&
+           std::fabs(b4 - 1) <= 1e-14;
+}
+
+// The extension lines and end points of an SXF dimension, then the dimension line. The points
+// at the measured places are never drawn.
+template <class LineFn, class TenFn>
+void DrawSunpoLines(const TEntJwwSunpo& e, bool hojof, LineFn line, TenFn ten) {
+    if (e.bSxfMode != 0) {
+        for (const TEntJwwLine* l : {&e.Ho1, &e.Ho2})
+            if (Shown(hojof, l->att, true)) line(*l);
+        for (const TEntJwwTen* t : {&e.Te1, &e.Te2})
+            if (Shown(hojof, t->att, false)) ten(*t);
+    }
+    if (Shown(hojof, e.Sen.att, true)) line(e.Sen);
+}
+
+} // namespace
+
+void TJwwData::GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e) {
+    DrawSunpoLines(
+        e, hojof, [&](const TEntJwwLine& l) { GLDrawLine(dispmode, dcol, l); },
+        [&](const TEntJwwTen& t) { GLDrawTen(dispmode, dcol, t); });
+    if (Shown(hojof, e.Moji.att, false)) GLDrawMoji(dispmode, dcol, e.Moji);
+}
+
+// In a block that scales, turns or mirrors, a text that shows the measured length shows the
+// length its dimension line has there.
+void TJwwData::GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e,
+                            bool lf, double sc, double bx, double by, double b1, double b2,
+                            double b3, double b4) {
+    DrawSunpoLines(
+        e, hojof,
+        [&](const TEntJwwLine& l) {
+            GLDrawLine2(dispmode, dcol, l, lf, sc, bx, by, b1, b2, b3, b4);
+        },
+        [&](const TEntJwwTen& t) {
+            GLDrawTen2(dispmode, dcol, t, lf, sc, bx, by, b1, b2, b3, b4);
+        });
+    const TEntJwwMoji& m = e.Moji;
+    if (!Shown(hojof, m.att, false)) return;
+    if (IsIdentity(b1, b2, b3, b4) || !(m.att.nPenWidth & kMeasuredText)) {
+        GLDrawMoji2(dispmode, dcol, m, lf, sc, bx, by, b1, b2, b3, b4);
+        return;
+    }
+    const QString sm = BlkSunpoText(
+        e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y, m.att.nPenWidth, m.att.sFlg,
+        GroupScale(EntLgrp, e.Sen.att.nGLayer), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
+    GLDrawMoji3(dispmode, dcol, sm, m, lf, sc, bx, by, b1, b2, b3, b4);
+}

@@ -1,0 +1,87 @@
+#include "jww/jww_data.h"
+#include "render/jww_pen.h"
+
+#include "common/block_transform.h"
+#include "common/globals.h"
+#include "graphics/tgraph2.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace jww_pen;
+
+constexpr int kVerticalWriting = 0x20; // in att.sFlg
+
+// A text that describes a picture is drawn by the picture routines, never as text.
+bool IsImageText(const QString& s) {
+    return s.startsWith(QLatin1String("^@BM")) && s.contains(u',');
+}
+
+// Style bits (1 bold, 2 italic) from the text type: 10000 italic, 20000 bold, 30000 both.
+int StyleOf(Cardinal nMojiShu) {
+    if (nMojiShu >= 30000) return 3;
+    if (nMojiShu >= 20000) return 1;
+    if (nMojiShu >= 10000) return 2;
+    return 0;
+}
+
+// Character cell, style and font of a text. Vertical writing exchanges width and height and
+// names the font with a leading "@".
+struct MojiFace {
+    double w, h;
+    int Ftyp;
+    QString font;
+};
+
+MojiFace FaceOf(const TEntJwwMoji& e) {
+    const double sx = std::fabs(e.dSizeX), sy = std::fabs(e.dSizeY);
+    const int style = StyleOf(e.nMojiShu);
+    if (e.att.sFlg & kVerticalWriting) return {sy, sx, style, u'@' + e.strFontName};
+    return {sx, sy, style, e.strFontName};
+}
+
+void SetTextPen(Cardinal dcol, TEntJwwAttr att) {
+    Graph->GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
+}
+
+} // namespace
+
+void TJwwData::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e) {
+    if (IsImageText(e.str)) return;
+    CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    SetTextPen(dcol, e.att);
+    const MojiFace f = FaceOf(e);
+    Graph->GLAText3(e.start_x, e.start_y, e.end_x, e.end_y, f.h, f.w, e.dKankaku, f.Ftyp, f.font,
+                    e.str);
+}
+
+// Inside a block the scale variables show the reference's layer group, as the draw-all loop set
+// it for the node; with lf set they show the text's own.
+void TJwwData::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e, bool lf,
+                           double sc, double bx, double by, double b1, double b2, double b3,
+                           double b4) {
+    if (IsImageText(e.str)) return;
+    if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    SetTextPen(dcol, e.att);
+    const MojiFace f = FaceOf(e);
+    const TBlkMojiResult r =
+        BlkMoji(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h, e.dKankaku,
+                static_cast<int>(e.nMojiShu), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
+    Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.sy, r.sx, r.sp, f.Ftyp, f.font, e.str);
+}
+
+// The re-measured text of a dimension takes the rounded sizes and is centred where the stored
+// text was, since its length differs from the stored one.
+void TJwwData::GLDrawMoji3(bool /*dispmode*/, Cardinal dcol, const QString& sm,
+                           const TEntJwwMoji& e, bool lf, double sc, double bx, double by,
+                           double b1, double b2, double b3, double b4) {
+    if (IsImageText(sm)) return;
+    if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    SetTextPen(dcol, e.att);
+    const MojiFace f = FaceOf(e);
+    const TBlkMojiResult r =
+        BlkMojiBox(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h, e.dKankaku,
+                   static_cast<int>(e.nMojiShu), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4, sm);
+    Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.rsy, r.rsx, r.rsp, f.Ftyp, f.font, sm);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// Pen selection shared by the JWW entity routines inside and outside blocks.
+// Pen selection and layer-group scale shared by the JWW entity routines inside and outside
+// blocks.
 
 #include "jww/jww_records.h"
 
@@ -9,6 +10,8 @@
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
 
+#include <QVector>
+
 namespace jww_pen {
 
 constexpr int kOwnColourPen = 10; // a solid that carries its own colour
@@ -16,6 +19,20 @@ constexpr int kArcSolidStyle = 101;
 
 inline int LayerIndex(TEntJwwAttr att) {
     return att.nGLayer * 16 + att.nLayer;
+}
+
+// The scale of a layer group, as the texts' scale variables show it; a damaged group number or
+// scale (0, negative, NaN) counts as 1.
+inline double GroupScale(const QVector<TEntJwwLayerGroup>& groups, int group) {
+    constexpr int kGroups = 16;
+    if (group < 0 || group >= kGroups || group >= groups.size()) return 1;
+    const double s = groups[group].adScale;
+    return s > 0 ? s : 1;
+}
+
+// The divisor of block-transformed coordinates: with lf set it is 1 whatever sc is.
+inline double BlockDivisor(bool lf, double sc) {
+    return lf ? 1.0 : sc;
 }
 
 // Line width in millimetres: the entity's own, or its pen's.

@@ -9,6 +9,8 @@
 #include "jww/jww_data.h"
 #include "render/jww_environment.h"
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,15 +52,17 @@ void SetStartupAttributes(TgraAttribute& att, int colback) {
     att.SetGrayColor(kReferenceGrey);
 }
 
-TOpenResult OpenJwwView(TJwwData& doc, const QString& fn, QSize size) {
+TOpenResult OpenJwwView(TJwwData& doc, const QString& fn, QSize size, const QString& imageFolder) {
     if (!doc.FileCheck(fn)) return TOpenResult::NotJww;
     TViewSwitches sw;
     SetStartupAttributes(*GraAtt, sw.colback);
     CurFileName = fn;
     CurFileTime = FileDosTime(fn);
-    doc.BindImageExp = false;
+    doc.BindImageFolder = imageFolder.isEmpty() ? QString() : AddDelim(imageFolder);
+    doc.BindImageExp = !imageFolder.isEmpty();
     doc.BindImageExr = true; // the image list is read as the window reads it
     const bool complete = doc.FileIn(fn);
+    doc.BindImageExplode();
     JwwFileColorSet(doc, *GraAtt, sw.coljww, sw.c300dpi, sw.colback);
     JwwFileLtypeSet(doc, *GraAtt, sw.ltypjww, sw.c300dpi, sw.ltypmmdot);
     doc.SetGAttLayer();
@@ -85,9 +89,10 @@ QImage RenderView(const std::function<void()>& draw) {
 TJwwRender RenderJwwFile(const QString& fn, QSize size) {
     TgraAttribute att;
     const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
+    const QTemporaryDir images;
     TJwwData doc;
     TJwwRender r;
-    r.result = OpenJwwView(doc, fn, size);
+    r.result = OpenJwwView(doc, fn, size, images.isValid() ? images.path() : QString());
     if (r.result == TOpenResult::NotJww) return r;
     r.error = doc.LastError;
     r.image = RenderView([&doc] { doc.GLDrawALL(); });

@@ -33,9 +33,11 @@ enum class TOpenResult { NotJww, Partial, Complete };
 // Brings GraAtt (set by the caller), doc and the view into the state the window is in right after
 // start-up and opening fn in a panel of size pixels: the start-up attributes and switches, the
 // check, the file's name and time for the text variables, the read, the drawing's own pens and
-// line types, its layer states, the drawing extents and the view fitted at 90 %. Images are
-// listed, never written. A damaged file keeps what was read (Partial); NotJww changes nothing.
-TOpenResult OpenJwwView(TJwwData& doc, const QString& fn, QSize size);
+// line types, its layer states, the drawing extents and the view fitted at 90 %. The embedded
+// pictures are extracted and unpacked into imageFolder; without one they are listed, never
+// written. A damaged file keeps what was read (Partial); NotJww changes nothing.
+TOpenResult OpenJwwView(TJwwData& doc, const QString& fn, QSize size,
+                        const QString& imageFolder = QString());
 
 // One render of the view as the window makes it: an image of ViewW x ViewH pixels (rounded),
 // cleared with GraAtt's background, and Graph drawing on it while draw runs. A view without
@@ -49,6 +51,7 @@ struct TJwwRender {
 };
 
 // A JWW drawing as the window shows it right after opening it in a panel of size pixels:
-// OpenJwwView with an attribute table of its own, then RenderView. GraAtt and Graph are restored
-// afterwards; the view state and the extents keep the drawing's.
+// OpenJwwView with an attribute table and a picture folder of its own (removed afterwards), then
+// RenderView. GraAtt and Graph are restored afterwards; the view state and the extents keep the
+// drawing's.
 TJwwRender RenderJwwFile(const QString& fn, QSize size);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -122,6 +123,28 @@ TEST(BlockTransform, BlkMojiMirroredSwapsTheEnds) {
     EXPECT_NEAR(r.x2, 0, kEps);
     ExpectSizes(r, 3, 4, 1);
     EXPECT_EQ(r.kind, 2000);
+}
+
+TEST(BlockTransform, BlkMojiWithoutBaseLineTakesTheHeightPointsDistance) {
+    // Start and end coincide: the height is measured from the start, whatever the turn.
+    const double c = std::cos(kPi / 6), s = std::sin(kPi / 6);
+    const struct {
+        const char* name;
+        Blk b;
+        double sy;
+    } rows[] = {
+        {"turned 90", kTurn90, 4},
+        {"scaled 2", kDouble, 8},
+        {"mirrored", kMirrorX, 4},
+        {"turned 30, scaled 3", {1, 0, 0, 3 * c, -3 * s, 3 * s, 3 * c}, 12},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TBlkMojiResult r = Moji(0, 0, 3, 4, 1, 0, row.b);
+        EXPECT_NEAR(r.sy, row.sy, kEps);
+        EXPECT_NEAR(r.rsy, row.sy, kEps);
+        EXPECT_NEAR(r.sx, row.sy * 3 / 4, kEps);
+    }
 }
 
 TEST(BlockTransform, BlkMojiRoundedSizes) {

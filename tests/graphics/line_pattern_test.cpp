@@ -405,8 +405,8 @@ TEST_F(LinePatternTest, BlockArcChordsComeThroughTheTransform) {
         int chords;
     };
     const std::vector<Row> rows = {
-        // size sqrt(2) * r * h / 2 * 10 pixels
-        {"14 pixels: 7 chords", 4, 0.5, 7},
+        // size: the half-diagonal of the box around the ellipse, sqrt(1 + h * h) * r / 2 * 10
+        {"22 pixels: 11 chords", 4, 0.5, 11},
         {"1.4 pixels: still chords, 2 of them", 0.2, 1, 2},
         {"large: 72 chords", 30, 1, 72},
     };
@@ -421,6 +421,52 @@ TEST_F(LinePatternTest, BlockArcChordsComeThroughTheTransform) {
         EXPECT_EQ(canvas.calls, Chain(0, 2, 0.2, 2, r.chords, [&](double t, double& x, double& y) {
                       double ex, ey;
                       EllipsePt(0, 0, r.r, r.h, 0.3, t, ex, ey);
+                      BlkPt(ex, ey, b.sc, b.bx, b.by, b.b1, b.b2, b.b3, b.b4, x, y);
+                  }));
+    }
+}
+
+// A block ellipse 200 pixels long and a fraction of a pixel high, turned or not, is drawn at its
+// full length: as a polyline by the plain forms, as 50 chords (one per 2 pixels of its long
+// half-axis) by the patterned one; never as a dot.
+TEST_F(LinePatternTest, FlatBlockEllipseIsNoDot) {
+    SetLongDash();
+    SetView(1, -150, -150, 300, 300);
+    const double r = 100, h = 0.001;
+    const struct {
+        const char* name;
+        Block b;
+        QPointF start, middle; // pixels of the ellipse points at 0 and pi
+    } rows[] = {
+        {"scaled by 1", {0, 0, 1, 0, 0, 1, 1}, {250, 150}, {50, 150}},
+        {"turned by 90", {0, 0, 0, -1, 1, 0, 1}, {150, 50}, {150, 250}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Block& b = row.b;
+        canvas.Forget();
+        EXPECT_EQ(g.GLEllipseBL(0, 0, r, h, 0, b.bx, b.by, b.b1, b.b2, b.b3, b.b4, b.sc), 0);
+        EXPECT_EQ(g.GLEllipseArcBL(0, 0, r, h, 0, 0, kPi, b.bx, b.by, b.b1, b.b2, b.b3, b.b4, b.sc),
+                  0);
+        ASSERT_EQ(canvas.polylines.size(), 2u);
+        for (int i : {0, 1}) {
+            const RecordingCanvas::Shape& s = canvas.polylines[i];
+            const QPointF middle = s[i == 0 ? 36 : 72];
+            EXPECT_NEAR(s[0].x(), row.start.x(), 0.5);
+            EXPECT_NEAR(s[0].y(), row.start.y(), 0.5);
+            EXPECT_NEAR(middle.x(), row.middle.x(), 0.5);
+            EXPECT_NEAR(middle.y(), row.middle.y(), 0.5);
+        }
+
+        canvas.Forget();
+        g.GLSetDT();
+        EXPECT_EQ(g.GLEllipseArcBLDT(0, kLongDash, 0, 0, r, h, 0, 0, 2 * kPi, b.bx, b.by, b.b1,
+                                     b.b2, b.b3, b.b4, b.sc),
+                  0);
+        EXPECT_EQ(canvas.calls,
+                  Chain(0, kLongDash, 0, 2 * kPi, 50, [&](double t, double& x, double& y) {
+                      double ex, ey;
+                      EllipsePt(0, 0, r, h, 0, t, ex, ey);
                       BlkPt(ex, ey, b.sc, b.bx, b.by, b.b1, b.b2, b.b3, b.b4, x, y);
                   }));
     }

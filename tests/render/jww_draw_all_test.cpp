@@ -57,6 +57,54 @@ TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
     EXPECT_LT(first, second);
 }
 
+// Pictures go below everything, texts and dimensions above the points; in a block the same.
+// Without display mode a picture is its frame, which keeps this test free of picture files.
+TEST_F(JwwDrawAllTest, PicturesFirstTextsAndDimensionsLast) {
+    att.SetDisplayMode(false);
+    TEntJwwMoji text;
+    text.att = LayerAttr(1, 1);
+    text.end_x = 4;
+    text.dSizeX = text.dSizeY = 2;
+    text.str = QStringLiteral("A");
+    TEntJwwMoji picture = text;
+    picture.str = QStringLiteral("^@BMa.png,4,3");
+    TEntJwwSunpo dim;
+    dim.att = LayerAttr(1, 1);
+    dim.Sen = {LayerAttr(1, 1), 0, -2, 10, -2};
+    dim.Moji = text;
+    dim.Moji.str = QStringLiteral("10");
+    Append(doc.EntSunpo, doc.EntSunpoN, dim);
+    Append(doc.EntMoji, doc.EntMojiN, text);
+    Append(doc.EntMoji, doc.EntMojiN, picture);
+    AddPoint(LayerAttr(1, 1));
+    AddSolid(LayerAttr(1, 1));
+    const Calls drawing{"Polyline", "FillPolygon", "FillPolygon", "Text", "Line", "Text", "Text"};
+    doc.GLDrawALL();
+    EXPECT_EQ(Drawn(canvas.calls), drawing);
+
+    // The same elements in a block definition, drawn once more through an identity node.
+    TEntJwwBlockDef def;
+    def.mMoji = doc.EntMoji;
+    def.mMojiN = doc.EntMojiN;
+    def.mSunpo = doc.EntSunpo;
+    def.mSunpoN = doc.EntSunpoN;
+    def.mTen = doc.EntTen;
+    def.mTenN = doc.EntTenN;
+    def.mSolid = doc.EntSolid;
+    def.mSolidN = doc.EntSolidN;
+    Append(doc.EntBlockDef, doc.EntBlockDefN, def);
+    TEntJwwBlockTree node;
+    node.att = LayerAttr(1, 1);
+    node.defno = 0;
+    node.r1 = node.r4 = 1;
+    Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
+    canvas.calls.clear();
+    doc.GLDrawALL();
+    Calls twice = drawing;
+    twice.insert(twice.end(), drawing.begin(), drawing.end());
+    EXPECT_EQ(Drawn(canvas.calls), twice);
+}
+
 // Hidden layers are skipped, display-only ones drawn grey. A layer or group number beyond 15
 // names no layer and is not drawn: it would otherwise read another layer's state or none.
 TEST_F(JwwDrawAllTest, LayerStates) {

@@ -10,8 +10,11 @@
 
 #include "render/render_session.h"
 
+#include "common/text_box.h"
+
 #include "../jww/jww_test_support.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -46,6 +49,37 @@ TEntJwwSolid Quad(TEntJwwAttr a, double x1, double y1, double x2, double y2, Car
     return {a, x1, y1, x2, y1, x2, y2, x1, y2, color};
 }
 
+// A text in the Japanese gothic face, its base line from (x, y) to the right.
+TEntJwwMoji Text(TEntJwwAttr a, double x, double y, const QString& s, double size) {
+    TEntJwwMoji t;
+    t.att = a;
+    t.start_x = x;
+    t.start_y = y;
+    t.end_x = x + SjisMojiWidth(s, size, 0);
+    t.end_y = y;
+    t.dSizeX = t.dSizeY = size;
+    t.strFontName = QStringLiteral("ＭＳ ゴシック");
+    t.str = s;
+    return t;
+}
+
+// A small BMP: sky above, grass below, a red square in the middle.
+QByteArray Picture() {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(QColor(150, 200, 240));
+    for (int y = 20; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            img.setPixel(x, y, qRgb(90, 160, 80));
+    for (int y = 8; y < 20; ++y)
+        for (int x = 14; x < 26; ++x)
+            img.setPixel(x, y, qRgb(200, 60, 50));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "BMP");
+    return bytes;
+}
+
 int ChannelDifference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
@@ -74,8 +108,13 @@ protected:
         return d;
     }
 
+    // w holds entities only: the drawing ends without block definitions and pictures.
     void ExpectGolden(JwwTestWriter& w, const QString& name) {
-        const TJwwRender r = RenderJwwFile(Save(w.Count(0).I32(0)), kSize);
+        ExpectGoldenFile(w.Count(0).I32(0), name);
+    }
+
+    void ExpectGoldenFile(const JwwTestWriter& w, const QString& name) {
+        const TJwwRender r = RenderJwwFile(Save(w), kSize);
         ASSERT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
         const QImage actual = r.image.convertToFormat(QImage::Format_ARGB32);
         const QString golden =
@@ -150,6 +189,80 @@ TEST_F(RenderGoldenTest, LayerStates) {
     w.Line(Line(Attr(2, 1, 0, 1), 0, 24, 40, 24));
     w.Line(Line(Attr(9, 9), 0, 32, 40, 32));
     ExpectGolden(w, QStringLiteral("layer_states"));
+}
+
+// Every kind at once: a picture below everything, a solid, lines, an arc, a marker, texts
+// (Japanese, vertical, bold), a dimension in SXF form and a block holding a turned, mirrored
+// nested block.
+TEST_F(RenderGoldenTest, EveryKind) {
+    JwwTestWriter w = Begin();
+    const TEntJwwAttr a = Attr(2, 1);
+    TEntJwwMoji photo;
+    photo.att = Attr(1, 1);
+    photo.start_x = 22;
+    photo.start_y = -12;
+    photo.str = QStringLiteral("^@BM%temp%photo.bmp,16,12");
+    TEntJwwMoji name = Text(Attr(1, 1), 0, 14, QStringLiteral("平面図 Plan"), 4);
+    name.nMojiShu = 20000;
+    TEntJwwMoji column = Text(Attr(5, 1), -6, 10, QStringLiteral("縦書き（ー）"), 3);
+    column.att.sFlg = 0x20;
+    column.end_x = column.start_x;
+    column.end_y = column.start_y - SjisMojiWidth(column.str, 3, 0);
+    TEntJwwSunpo dim;
+    dim.att = Attr(1, 1);
+    dim.Sen = Line(Attr(1, 1), 0, -8, 30, -8);
+    dim.Moji = Text(Attr(1, 1), 12, -7.5, QStringLiteral("3000"), 2.5);
+    dim.bSxfMode = 1;
+    dim.Ho1 = Line(Attr(1, 1), 0, -2, 0, -9);
+    dim.Ho2 = Line(Attr(1, 1), 30, -2, 30, -9);
+    dim.Te1 = {Attr(1, 1), 0, -8};
+    dim.Te2 = {Attr(1, 1), 30, -8};
+    TEntJwwBlock outer;
+    outer.att = a;
+    outer.DPKijunTen_x = 8;
+    outer.DPKijunTen_y = 4;
+    outer.dBairitsuX = outer.dBairitsuY = 1.5;
+    outer.radKaitenKaku = std::numbers::pi / 6;
+    outer.nNumber = 2;
+    w.Count(10)
+        .Moji(photo)
+        .Solid(Quad(Attr(10, 1), 0, 0, 12, 8, 0x00A0D0F0))
+        .Line(Line(Attr(2, 1), -2, -2, 40, -2))
+        .Line(Line(Attr(3, 2), -2, 20, 40, 20))
+        .Enko({Attr(4, 1), 30, 8, 5, 0, std::numbers::pi, 0, 1, 0})
+        .Ten(Marker(6, 36, 3, 0))
+        .Moji(name)
+        .Moji(column)
+        .Sunpo(dim)
+        .Block(outer);
+    // Block 1: an arrow; block 2: a frame holding block 1 mirrored and turned.
+    TEntJwwBlockDefFix arrow;
+    arrow.att = a;
+    arrow.nNumber = 1;
+    TEntJwwBlockDefFix frame;
+    frame.att = a;
+    frame.nNumber = 2;
+    TEntJwwBlock inner;
+    inner.att = a;
+    inner.DPKijunTen_x = 2;
+    inner.DPKijunTen_y = 2;
+    inner.dBairitsuX = -1;
+    inner.dBairitsuY = 1;
+    inner.radKaitenKaku = std::numbers::pi / 2;
+    inner.nNumber = 1;
+    w.Count(2)
+        .BlockDef(arrow, QStringLiteral("arrow"), 3)
+        .Line(Line(Attr(5, 1), 0, 0, 4, 0))
+        .Line(Line(Attr(5, 1), 4, 0, 3, 1))
+        .Line(Line(Attr(5, 1), 4, 0, 3, -1))
+        .BlockDef(frame, QStringLiteral("frame"), 5)
+        .Line(Line(Attr(6, 1), 0, 0, 6, 0))
+        .Line(Line(Attr(6, 1), 6, 0, 6, 4))
+        .Line(Line(Attr(6, 1), 6, 4, 0, 4))
+        .Line(Line(Attr(6, 1), 0, 4, 0, 0))
+        .Block(inner);
+    w.I32(1).Image(QStringLiteral("photo.bmp.gz"), JwwTestWriter::Gzip(Picture()));
+    ExpectGoldenFile(w, QStringLiteral("every_kind"));
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "render/image_loader.h"
+
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "jww/jww_bind_image.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Larger picture files are not read at all.
+constexpr qint64 kMaxImageFileBytes = qint64(256) << 20;
+// The memory one decoded picture may take (a 100000 x 100000 header is refused, not allocated).
+constexpr int kMaxDecodedMiB = 256;
+
+// The file extensions of pictures, lower-cased, and what the decoder calls their contents. The
+// contents choose the decoder, and only these are let through: no other decoder the platform
+// has ever sees a drawing's files.
+const QString kExtensions[] = {
+    QStringLiteral(".bmp"),  QStringLiteral(".png"), QStringLiteral(".tif"),
+    QStringLiteral(".tiff"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+    QStringLiteral(".gif"),
+};
+const char* const kFormats[] = {"bmp", "png", "tif", "tiff", "jpg", "jpeg", "gif"};
+
+bool IsPictureFormat(const QByteArray& format) {
+    return std::any_of(std::begin(kFormats), std::end(kFormats),
+                       [&format](const char* f) { return format == f; });
+}
+
+// name in folder, in its own letter case or, failing that, in any other. A folder that cannot
+// be listed has nothing.
+QString FileInFolder(const QString& folder, const QString& name) {
+    const QString exact = AddDelim(folder) + name;
+    if (FileThere(exact)) return exact;
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const QString path = dir.filePath(entry);
+        if (FileThere(path)) return path;
+    }
+    return {};
+}
+
+// A regular file of at most kMaxImageFileBytes, as large as it was when opened; false when it is
+// larger, empty or cannot be read.
+bool ReadCapped(const QString& path, QByteArray& bytes) {
+    // Only regular files: a pipe or device named like a picture would block or never end.
+    if (!FileThere(path)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImageFileBytes) return false;
+    bytes = file.read(file.size());
+    return !bytes.isEmpty();
+}
+
+} // namespace
+
+bool IsImageFileName(const QString& fn) {
+    const QString ext = ExtOf(fn);
+    return std::find(std::begin(kExtensions), std::end(kExtensions), ext) != std::end(kExtensions);
+}
+
+QString FindImageFile(const QString& fn, const QString& imageFolder) {
+    if (fn.isEmpty() || fn.contains(QChar(u'\0'))) return {};
+    if (FileThere(fn)) return fn;
+    const QString drawingFolder = DirOf(CurFileName);
+    if (FileThere(drawingFolder + fn)) return drawingFolder + fn;
+    const QString name = BindImageSafeName(fn);
+    if (name.isEmpty()) return {};
+    for (const QString& folder : {drawingFolder, imageFolder}) {
+        if (folder.isEmpty()) continue;
+        const QString path = FileInFolder(folder, name);
+        if (!path.isEmpty()) return path;
+    }
+    return {};
+}
+
+QImage LoadImageFile(const QString& path) {
+    QByteArray bytes;
+    if (!ReadCapped(path, bytes)) return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kMaxDecodedMiB);
+    if (!IsPictureFormat(reader.format())) return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Pictures named by drawings. A drawing is outside input: the files it names are only ever read,
+// never written, moved or deleted, and what is read is bounded in size and in the memory its
+// decoding may take, so a hostile or broken picture simply is not drawn.
+
+// The name ends in one of the picture extensions, in any letter case: ".bmp", ".png", ".tif",
+// ".tiff", ".jpg", ".jpeg", ".gif".
+bool IsImageFileName(const QString& fn);
+
+// The existing picture file fn names, or "" when there is none: fn as given, then beside the open
+// drawing (the folder of CurFileName). A name written on another machine ("C:\pics\a.jpg", other
+// letter case) is then tried by its file name alone, in any letter case, beside the drawing and
+// in imageFolder (the document's folder of extracted pictures, when it has one).
+QString FindImageFile(const QString& fn, const QString& imageFolder = QString());
+
+// The decoded picture at path; a null image when the file cannot be read, is larger than the
+// cap, is not a picture of the supported formats, is damaged or would take too much memory.
+QImage LoadImageFile(const QString& path);
