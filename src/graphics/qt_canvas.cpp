@@ -118,47 +118,79 @@ void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
     // transforms per font size: a font of the size at hand keeps them for the few angles and
     // widths that texts of one size take.
     const int base = std::max(1, int(std::lround(std::min(font.pixelSize, 1e6))));
-    UseTextFont(font, base);
+    const KeptFont& f = KeptFontFor(font, base);
     // Qt fills glyphs with the pen.
     UsePen({fill_, 1, Dash::Solid});
     const double k = font.pixelSize / base;
     painter_.setWorldTransform(QTransform(k, 0, 0, k, topLeft.x(), topLeft.y()) * m);
-    const double baseline = base * kTextAscent;
-    painter_.drawText(QPointF(0, baseline), s);
+    // Glyphs of the face itself are placed directly; a character the face lacks goes through
+    // Qt's text layout, which finds it in another font.
+    const bool direct = LayOutGlyphs(f, s);
+    if (!direct) painter_.setFont(f.font);
+    const auto draw = [&](QPointF origin) {
+        if (direct)
+            painter_.drawGlyphRun(origin, glyphRun_);
+        else
+            painter_.drawText(origin, s);
+    };
+    const QPointF origin(0, base * kTextAscent);
+    draw(origin);
     // Bold is simulated, as Windows does for the Japanese system fonts that have no bold face:
     // the glyphs again, a 24th of the em to the right. Qt would embolden only proportional
     // faces, so IPA Gothic would stay thin.
-    if (font.style & 1) painter_.drawText(QPointF(base / 24.0, baseline), s);
+    if (font.style & 1) draw(origin + QPointF(base / 24.0, 0));
     painter_.resetTransform();
     Settle();
 }
 
-void QtCanvas::UseTextFont(const TextFont& font, int pixelSize) {
+const QtCanvas::KeptFont& QtCanvas::KeptFontFor(const TextFont& font, int pixelSize) {
     const auto same = [&](const KeptFont& f) {
         return f.pixelSize == pixelSize && f.style == font.style && f.family == font.family;
     };
-    if (currentFont_ >= 0 && same(fonts_[currentFont_])) return;
-    int slot = -1;
-    for (int i = 0; i < fontsKept_ && slot < 0; ++i)
-        if (same(fonts_[i])) slot = i;
-    if (slot < 0) {
-        slot = nextFont_;
-        nextFont_ = (nextFont_ + 1) % kKeptFonts;
-        fontsKept_ = std::max(fontsKept_, slot + 1);
-        KeptFont& f = fonts_[slot];
-        f.family = font.family;
-        f.pixelSize = pixelSize;
-        f.style = font.style;
-        f.font = QFont(SubstituteFontFamily(font.family));
-        f.font.setPixelSize(pixelSize);
-        // Hinting would fit the outlines to the pixels of the font size, not of the scaled size.
-        f.font.setHintingPreference(QFont::PreferNoHinting);
-        f.font.setItalic((font.style & 2) != 0);
-        f.font.setUnderline((font.style & 4) != 0);
-        f.font.setStrikeOut((font.style & 8) != 0);
+    if (lastFont_ >= 0 && same(fonts_[lastFont_])) return fonts_[lastFont_];
+    for (int i = 0; i < fontsKept_; ++i)
+        if (same(fonts_[i])) return fonts_[lastFont_ = i];
+    lastFont_ = nextFont_;
+    nextFont_ = (nextFont_ + 1) % kKeptFonts;
+    fontsKept_ = std::max(fontsKept_, lastFont_ + 1);
+    KeptFont& f = fonts_[lastFont_];
+    f.family = font.family;
+    f.pixelSize = pixelSize;
+    f.style = font.style;
+    f.font = QFont(SubstituteFontFamily(font.family));
+    f.font.setPixelSize(pixelSize);
+    // Hinting would fit the outlines to the pixels of the font size, not of the scaled size.
+    f.font.setHintingPreference(QFont::PreferNoHinting);
+    f.font.setItalic((font.style & 2) != 0);
+    f.font.setUnderline((font.style & 4) != 0);
+    f.font.setStrikeOut((font.style & 8) != 0);
+    f.raw = QRawFont::fromFont(f.font);
+    return f;
+}
+
+bool QtCanvas::LayOutGlyphs(const KeptFont& f, const QString& s) {
+    if (!f.raw.isValid()) return false;
+    int n = int(s.size());
+    glyphIndexes_.resize(n);
+    glyphPositions_.resize(n);
+    if (!f.raw.glyphIndexesForChars(s.constData(), n, glyphIndexes_.data(), &n)) return false;
+    if (std::find(glyphIndexes_.begin(), glyphIndexes_.begin() + n, 0u) !=
+        glyphIndexes_.begin() + n)
+        return false;
+    // Texts come one character at a time; a run has its glyphs one advance apart.
+    if (n > 1 && !f.raw.advancesForGlyphIndexes(glyphIndexes_.data(), glyphPositions_.data(), n))
+        return false;
+    QPointF pen(0, 0);
+    for (int i = 0; i < n; ++i) {
+        const QPointF advance = glyphPositions_[i];
+        glyphPositions_[i] = pen;
+        pen += advance;
     }
-    painter_.setFont(fonts_[slot].font);
-    currentFont_ = slot;
+    glyphRun_.setRawFont(f.raw);
+    glyphRun_.setRawData(glyphIndexes_.data(), glyphPositions_.data(), n);
+    glyphRun_.setUnderline((f.style & 4) != 0);
+    glyphRun_.setStrikeOut((f.style & 8) != 0);
+    return true;
 }
 
 void QtCanvas::DrawImage(const QImage& img, const QRectF& source, const QRectF& target,

@@ -3,12 +3,15 @@
 #include "graphics/canvas.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 
 #include <array>
+#include <vector>
 
 // The canvas of the screen: a QPainter over a QImage, antialiased, painting from construction to
 // destruction. It stays thin: the painter's pen and brush change only when a call needs other
@@ -49,8 +52,11 @@ private:
     const QBrush& SolidBrush(Cardinal color);
     // After every paint call: leave the vector registers as plain code expects them.
     void Settle();
-    // The painter's font for a text at a whole pixel size.
-    void UseTextFont(const TextFont& font, int pixelSize);
+    // The kept font for a text at a whole pixel size, made when it is new.
+    struct KeptFont;
+    const KeptFont& KeptFontFor(const TextFont& font, int pixelSize);
+    // The glyphs of s in f's own face, in glyphRun_; false when the face lacks one of them.
+    bool LayOutGlyphs(const KeptFont& f, const QString& s);
 
     QPainter painter_;
     QRect bounds_;
@@ -72,18 +78,22 @@ private:
     QPainterPath arc_;
     // Texts: the baseline lies where a Windows Japanese font has it, 220/256 of the em below
     // the top of the line box, whatever the substitute's own ascent. The fonts of the latest
-    // few (name, whole pixel size, style) are kept, so that texts alternating between them
-    // build no font and look none up.
+    // (name, whole pixel size, style) are kept with their faces, so that texts alternating
+    // between them build no font and look none up; the glyph buffers only grow.
     static constexpr double kTextAscent = 220.0 / 256;
     struct KeptFont {
         QString family;
         int pixelSize = 0;
         int style = 0;
         QFont font;
+        QRawFont raw;
     };
-    static constexpr int kKeptFonts = 8;
+    static constexpr int kKeptFonts = 64;
     std::array<KeptFont, kKeptFonts> fonts_;
     int fontsKept_ = 0;
     int nextFont_ = 0;
-    int currentFont_ = -1; // the painter's font, -1 before the first text
+    int lastFont_ = -1;
+    std::vector<quint32> glyphIndexes_;
+    std::vector<QPointF> glyphPositions_;
+    QGlyphRun glyphRun_;
 };

@@ -150,6 +150,30 @@ bool TakeVerticalMarks(QString& family, double& va) {
     return marks > 0;
 }
 
+// Whether a character box of a run may have a corner in the view, tested once for the whole run
+// so that texts away from a zoomed-in view cost no per-character work. The cells lie along the
+// base line between the lowest and highest pen positions, and no corner of a box is farther from
+// its pen position than the cell's offset (a raised character's included) and the box's own half
+// diagonal: |w| / 2 + 0.9 |h| and |w| / 2 + |h| / 2.
+bool RunMayShow(double xx, double yy, double ang, double h, double w, double sp, const QString& s) {
+    double pos = 0, lo = 0, hi = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const qsizetype n = CharUnits(s, i);
+        pos += IsHalfWidth(QStringView(s).mid(i, n)) ? (w + sp) / 2 : w + sp;
+        lo = std::min(lo, pos);
+        hi = std::max(hi, pos);
+        i += n;
+    }
+    const double reach = std::fabs(w) + (kRaisedLift / 2 + 0.5) * std::fabs(h);
+    const double c = std::cos(ang), sn = std::sin(ang);
+    const double x1 = xx + std::min(lo * c, hi * c) - reach,
+                 x2 = xx + std::max(lo * c, hi * c) + reach;
+    const double y1 = yy + std::min(lo * sn, hi * sn) - reach,
+                 y2 = yy + std::max(lo * sn, hi * sn) + reach;
+    // Written so that a NaN anywhere leaves the decision to the character boxes.
+    return !(x2 < ViewX1 || x1 > ViewX2 || y2 < ViewY1 || y1 > ViewY2);
+}
+
 // One character's cell in a run: the offset of its centre from the cell's lower left corner
 // (along and across the base line), its box height (negative for a mirrored glyph) and rotation.
 struct Cell {
@@ -235,6 +259,7 @@ int TGraph2::GLAText2(double xx, double yy, double ang, double h, double w, doub
                       const QString& f, const QString& s) {
     const int size = SizeCheck(s, h, w, sp);
     if (size != 0) return size;
+    if (!RunMayShow(xx, yy, ang, h, w, sp, s)) return 1;
     QString family = f;
     double va = ang;
     const bool vertical = TakeVerticalMarks(family, va);

@@ -362,12 +362,10 @@ const Row* FindRow(QStringView s, Context& c) {
     return nullptr;
 }
 
-// The file's time, or nothing when it is not a date (a damaged or missing time).
-bool FileStamp(Stamp& at) {
-    const QDateTime t = DateTimeToQt(CurFileTime);
-    if (!t.isValid()) return false;
-    at = {t.date(), t.time()};
-    return true;
+// The date and time a code shows: the file's for "_" and "=", else the clock's.
+QDateTime TimeFor(QChar prefix, const QDateTime* now) {
+    if (IsFileTimePrefix(prefix)) return DateTimeToQt(CurFileTime);
+    return now ? *now : QDateTime::currentDateTime();
 }
 
 QString UserVariable(const QString& name) {
@@ -391,13 +389,13 @@ bool Expand(QString& s, const QDateTime* now) {
         s = UserVariable(s);
         return true;
     }
-    if (row->timed && IsFileTimePrefix(s.front())) {
-        if (!FileStamp(c.at)) {
+    if (row->timed) {
+        const QDateTime t = TimeFor(s.front(), now);
+        // A time that is no date (a damaged file time) shows nothing.
+        if (!t.isValid()) {
             s.clear();
             return true;
         }
-    } else if (row->timed) {
-        const QDateTime t = now ? *now : QDateTime::currentDateTime();
         c.at = {t.date(), t.time()};
     }
     s = row->value(c);

@@ -1,19 +1,12 @@
 #include "graphics/font_substitution.h"
 
-#include "gui_application.h"
-
 #include <QFontDatabase>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FontSubstitutionTest : public ::testing::Test {
-protected:
-    void SetUp() override { EnsureGuiApplication(); }
-};
-
-TEST_F(FontSubstitutionTest, WindowsJapaneseFontsBecomeIpaFonts) {
+TEST(FontSubstitution, WindowsJapaneseFontsBecomeIpaFonts) {
     const struct {
         const char16_t* name;
         const char16_t* family;
@@ -53,7 +46,7 @@ TEST_F(FontSubstitutionTest, WindowsJapaneseFontsBecomeIpaFonts) {
     }
 }
 
-TEST_F(FontSubstitutionTest, InstalledFamiliesStayAndOthersFallBackToIpaGothic) {
+TEST(FontSubstitution, InstalledFamiliesStayAndOthersFallBackToIpaGothic) {
     EXPECT_EQ(SubstituteFontFamily(QStringLiteral("IPAMincho")), QStringLiteral("IPAMincho"));
     for (const QString& name :
          {QStringLiteral("No Such Font"), QString(), QStringLiteral(u"ＭＳ ゴシック体もどき")}) {

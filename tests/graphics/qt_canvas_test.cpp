@@ -1,11 +1,11 @@
 #include "graphics/qt_canvas.h"
 
-#include "gui_application.h"
-
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 
 namespace {
@@ -114,8 +114,6 @@ TEST_F(QtCanvasTest, ClearReplacesEvenWithTransparency) {
 // Texts: where the glyphs land, at what size, in which face and style. Blue on white.
 class QtCanvasTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureGuiApplication(); }
-
     static Canvas::TextFont Font(const char16_t* family, double size, int style = 0) {
         return {QString::fromUtf16(family), size, style};
     }
@@ -249,6 +247,39 @@ TEST_F(QtCanvasTextTest, TransformAppliesToTheTextOnly) {
     }
     EXPECT_EQ(image.pixel(120, 120), kRed);
     EXPECT_EQ(image.pixel(120, 119), kWhite);
+}
+
+// A run puts its glyphs one after the other; a character IPA Gothic lacks is still drawn, in a
+// face that has it.
+TEST_F(QtCanvasTextTest, RunsAndCharactersTheFaceLacks) {
+    const QRect one = Ink(Draw(QStringLiteral("A"), Font(u"IPAGothic", 40)));
+    const QRect two = Ink(Draw(QStringLiteral("AA"), Font(u"IPAGothic", 40)));
+    EXPECT_NEAR(two.right() - one.right(), 20, 1.5); // one half-width advance
+    EXPECT_EQ(two.left(), one.left());
+
+    const QChar alef(0x05D0);
+    QFont ipa(QStringLiteral("IPAGothic"));
+    ASSERT_FALSE(QRawFont::fromFont(ipa).supportsCharacter(alef));
+    bool installed = false;
+    for (const QString& family : QFontDatabase::families())
+        installed = installed || QRawFont::fromFont(QFont(family)).supportsCharacter(alef);
+    if (!installed) GTEST_SKIP() << "no installed font has the Hebrew letter";
+    // As Qt's own text layout draws it, with the face that has the letter, not IPA Gothic's box.
+    QImage expected(160, 130, QImage::Format_ARGB32);
+    expected.fill(kWhite);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        ipa.setPixelSize(40);
+        ipa.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(ipa);
+        p.setPen(QColor::fromRgba(kBlue));
+        p.translate(20, 10);
+        p.drawText(QPointF(0, 40 * 220.0 / 256), QString(alef));
+    }
+    const QImage drawn = Draw(QString(alef), Font(u"IPAGothic", 40));
+    EXPECT_EQ(drawn, expected);
+    EXPECT_FALSE(Ink(drawn).isEmpty());
 }
 
 } // namespace

@@ -257,6 +257,34 @@ TEST_F(TextLayoutTest, BoxWithoutACornerInViewIsNotDrawn) {
     EXPECT_TRUE(AllCalls().empty());
 }
 
+// A text is first tested as a whole against the view; one that reaches into it still draws every
+// character with a corner in view, one that stays outside draws nothing.
+TEST_F(TextLayoutTest, TextsReachingIntoTheViewDrawTheirVisibleCharacters) {
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    const QString kana = QStringLiteral(u"あいうえおかきくけこ");
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        QString font, s;
+        int result;
+        QString drawn;
+    } cases[] = {
+        {"from the left", -30, 0, 10, 0, kGothic, letters, 0, QStringLiteral("MNOPQRST")},
+        {"all left of it", -80, 0, -40, 0, kGothic, letters, 1, QString()},
+        {"a column from above", 0, 30, 0, 0, "@" + kGothic, kana, 0, QStringLiteral(u"きくけ")},
+        // Its base line is outside the view, its boxes reach in.
+        {"a column left of it", -7, 30, -7, 0, "@" + kGothic, kana, 0, QStringLiteral(u"きくけ")},
+        {"a column right of it", 16, 30, 16, 0, "@" + kGothic, kana, 1, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        glyphCanvas.Forget();
+        glyphCanvas.glyphs.clear();
+        EXPECT_EQ(g.GLAText3(c.x1, c.y1, c.x2, c.y2, 4, 4, 0, 0, c.font, c.s), c.result);
+        EXPECT_EQ(Joined(Glyphs()), c.drawn);
+    }
+}
+
 TEST_F(TextLayoutTest, NonFiniteValuesDrawOnlyFiniteGlyphs) {
     struct Case {
         double x1, y1, x2, y2, h, w, sp;

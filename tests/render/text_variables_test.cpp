@@ -219,6 +219,7 @@ TEST_F(TextVariableTest, MissingSourcesGiveEmptyValues) {
     ExpectAll({{u"%f", u""}, {u"$F1", u""}, {u"%F", u""}, {u"%mm", u""}, {u"$T", u""}}, now_);
     CurFileTime = std::numeric_limits<double>::quiet_NaN();
     ExpectAll({{u"=F", u""}, {u"_d", u""}, {u"=wa", u""}, {u"$d", u"4"}}, now_);
+    ExpectAll({{u"$ma", u""}, {u"%w", u""}, {u"=ma", u""}}, QDateTime());
 }
 
 TEST_F(TextVariableTest, ForwardSlashesSeparateFoldersToo) {
