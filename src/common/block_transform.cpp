@@ -16,16 +16,19 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// No turn, mirror or stretch: the matrix is the identity within 1e-14.
-bool IsIdentity(double b1, double b2, double b3, double b4) {
-    return std::fabs(b1 - 1) <= 1e-14 && std::fabs(b2) <= 1e-14 && std::fabs(b3) <= 1e-14 &&
-           std::fabs(b4 - 1) <= 1e-14;
-}
-
 // The same null-vector bound as VecAngle's: below it a line has no direction.
 bool IsPoint(double x1, double y1, double x2, double y2) {
     return std::fabs(x2 - x1) < 1e-14 && std::fabs(y2 - y1) < 1e-14;
 }
+
+} // namespace
+
+bool IsBlockIdentity(double b1, double b2, double b3, double b4) {
+    return std::fabs(b1 - 1) <= 1e-14 && std::fabs(b2) <= 1e-14 && std::fabs(b3) <= 1e-14 &&
+           std::fabs(b4 - 1) <= 1e-14;
+}
+
+namespace {
 
 // RoundPlaces modes from the dimension flags: only 0x100 cuts, only 0x200 rounds up, both or
 // neither round half up.
@@ -85,7 +88,7 @@ TBlkMojiResult BlkMoji(double x1, double y1, double x2, double y2, double sx, do
                        double b4) {
     TBlkMojiResult r;
     BlkLine(x1, y1, x2, y2, sc, bx, by, b1, b2, b3, b4, r.x1, r.y1, r.x2, r.y2);
-    if (IsIdentity(b1, b2, b3, b4)) {
+    if (IsBlockIdentity(b1, b2, b3, b4)) {
         r.sx = sx / sc;
         r.sy = sy / sc;
         r.sp = sp / sc;

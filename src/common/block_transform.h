@@ -5,6 +5,9 @@
 // The block transform maps a point (x, y) of a block definition to
 // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc).
 
+// No turn, mirror or stretch: the matrix is the identity within 1e-14.
+bool IsBlockIdentity(double b1, double b2, double b3, double b4);
+
 void BlkPt(double x, double y, double sc, double bx, double by, double b1, double b2, double b3,
            double b4, double& ox, double& oy);
 void BlkLine(double x1, double y1, double x2, double y2, double sc, double bx, double by, double b1,

@@ -6,6 +6,14 @@
 
 #include <iterator>
 
+namespace {
+const QString kPrefix = QStringLiteral("^@BM");
+} // namespace
+
+bool IsBmText(const QString& s) {
+    return s.startsWith(kPrefix) && s.contains(u',');
+}
+
 int ParseBmText(const QString& s, QString& name, double& w, double& h, double& f3, double& f4,
                 double& f5, double& f6, int& k1, int& k2, int& k3) {
     name.clear();
@@ -13,9 +21,8 @@ int ParseBmText(const QString& s, QString& name, double& w, double& h, double& f
     f5 = 1;
     k1 = k2 = k3 = -1;
 
-    static const QString kPrefix = QStringLiteral("^@BM");
+    if (!IsBmText(s)) return 1;
     const qsizetype comma = s.indexOf(u',');
-    if (!s.startsWith(kPrefix) || comma < 0) return 1;
     name = s.mid(kPrefix.size(), comma - kPrefix.size());
 
     const QStringList fields = s.mid(comma + 1).split(u',');

@@ -12,7 +12,6 @@ namespace {
 constexpr int kGroups = 16;
 constexpr int kLayersPerGroup = 16;
 constexpr int kHiddenLayer = 3;
-constexpr int kAuxiliary = 9; // pen colour and line type of auxiliary lines
 
 // What marks an entity as auxiliary while auxiliary lines are hidden: its pen colour, and for
 // lines and arcs also its line type. A dimension is never auxiliary as a whole: its parts are
@@ -25,8 +24,7 @@ bool Visible(TEntJwwAttr att, bool hojof, AuxBy aux) {
     if (GraAtt->GetAttrLayerState(att.nGLayer * kLayersPerGroup + att.nLayer) == kHiddenLayer)
         return false;
     if (!hojof || aux == AuxBy::Parts) return true;
-    if (att.nPenColor == kAuxiliary) return false;
-    return aux == AuxBy::Pen || att.nPenStyle != kAuxiliary;
+    return !jww_pen::IsAuxiliary(att, aux == AuxBy::PenAndLineType);
 }
 
 // One pass over an entity array, from index 0 upwards; counts beyond the array are ignored.

@@ -3,8 +3,6 @@
 
 #include "common/block_transform.h"
 
-#include <cmath>
-
 // A dimension is drawn part by part with the routines of the simple entities, each part with
 // its own attributes; the dimension's own attributes only decide whether it is drawn at all.
 
@@ -12,20 +10,10 @@ namespace {
 
 using namespace jww_pen;
 
-constexpr int kAuxiliary = 9;      // pen colour and line type of auxiliary parts
 constexpr int kMeasuredText = 0x2; // in the text's nPenWidth: the text is the measured length
 
-// While auxiliary lines are hidden, a part in the auxiliary pen is left out, and a line also
-// when it has the auxiliary line type.
 bool Shown(bool hojof, TEntJwwAttr att, bool isLine) {
-    if (!hojof) return true;
-    return att.nPenColor != kAuxiliary && !(isLine && att.nPenStyle == kAuxiliary);
-}
-
-// No turn, mirror or stretch: the stored text is still the length.
-bool IsIdentity(double b1, double b2, double b3, double b4) {
-    return std::fabs(b1 - 1) <= 1e-14 && std::fabs(b2) <= 1e-14 && std::fabs(b3) <= 1e-14 &&
-           std::fabs(b4 - 1) <= 1e-14;
+    return !hojof || !IsAuxiliary(att, isLine);
 }
 
 // The extension lines and end points of an SXF dimension, then the dimension line. The points
@@ -65,7 +53,8 @@ void TJwwData::GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEnt
         });
     const TEntJwwMoji& m = e.Moji;
     if (!Shown(hojof, m.att, false)) return;
-    if (IsIdentity(b1, b2, b3, b4) || !(m.att.nPenWidth & kMeasuredText)) {
+    // Without a turn, mirror or stretch the stored text is still the length.
+    if (IsBlockIdentity(b1, b2, b3, b4) || !(m.att.nPenWidth & kMeasuredText)) {
         GLDrawMoji2(dispmode, dcol, m, lf, sc, bx, by, b1, b2, b3, b4);
         return;
     }

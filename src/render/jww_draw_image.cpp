@@ -34,7 +34,6 @@ struct ImageText {
 
 // False when the text names no picture file.
 bool ParseImageText(const QString& s, ImageText& t) {
-    if (!s.startsWith(u"^@BM")) return false;
     int k1, k2, k3;
     t.simple =
         ParseBmText(s, t.name, t.w, t.h, t.trimX, t.trimY, t.trimSize, t.deg, k1, k2, k3) == 1;

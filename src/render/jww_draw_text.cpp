@@ -3,6 +3,7 @@
 
 #include "common/block_transform.h"
 #include "common/globals.h"
+#include "common/image_text.h"
 #include "graphics/tgraph2.h"
 
 #include <cmath>
@@ -12,11 +13,6 @@ namespace {
 using namespace jww_pen;
 
 constexpr int kVerticalWriting = 0x20; // in att.sFlg
-
-// A text that describes a picture is drawn by the picture routines, never as text.
-bool IsImageText(const QString& s) {
-    return s.startsWith(QLatin1String("^@BM")) && s.contains(u',');
-}
 
 // Style bits (1 bold, 2 italic) from the text type: 10000 italic, 20000 bold, 30000 both.
 int StyleOf(Cardinal nMojiShu) {
@@ -48,7 +44,8 @@ void SetTextPen(Cardinal dcol, TEntJwwAttr att) {
 } // namespace
 
 void TJwwData::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e) {
-    if (IsImageText(e.str)) return;
+    // A text that describes a picture is drawn by the picture routines, never as text.
+    if (IsBmText(e.str)) return;
     CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);
@@ -61,7 +58,7 @@ void TJwwData::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e
 void TJwwData::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e, bool lf,
                            double sc, double bx, double by, double b1, double b2, double b3,
                            double b4) {
-    if (IsImageText(e.str)) return;
+    if (IsBmText(e.str)) return;
     if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);
@@ -76,7 +73,7 @@ void TJwwData::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& 
 void TJwwData::GLDrawMoji3(bool /*dispmode*/, Cardinal dcol, const QString& sm,
                            const TEntJwwMoji& e, bool lf, double sc, double bx, double by,
                            double b1, double b2, double b3, double b4) {
-    if (IsImageText(sm)) return;
+    if (IsBmText(sm)) return;
     if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);

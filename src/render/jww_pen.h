@@ -35,6 +35,13 @@ inline double BlockDivisor(bool lf, double sc) {
     return lf ? 1.0 : sc;
 }
 
+// While auxiliary lines are hidden, an entity in the auxiliary pen is left out, and a line or arc
+// also when it has the auxiliary line type.
+constexpr int kAuxiliary = 9;
+inline bool IsAuxiliary(TEntJwwAttr att, bool byLineType) {
+    return att.nPenColor == kAuxiliary || (byLineType && att.nPenStyle == kAuxiliary);
+}
+
 // Line width in millimetres: the entity's own, or its pen's.
 inline double LineWidth(TEntJwwAttr att) {
     return att.nPenWidth != 0 ? att.nPenWidth * 0.01 : GraAtt->GetAttrColwid(att.nPenColor);

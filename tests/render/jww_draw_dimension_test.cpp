@@ -25,14 +25,6 @@ constexpr Xf kScaled2{-5, 0, 2, 0, 0, 2};    // at (-5, 0), scaled by 2
 enum Part { kHo1, kHo2, kTe1, kTe2, kKt1, kKt2, kSen, kMoji };
 const std::vector<Part> kSxfParts = {kHo1, kHo2, kTe1, kTe2, kSen, kMoji};
 
-// The glyphs of the Text calls, in drawing order.
-std::string Glyphs(const Calls& calls) {
-    std::string s;
-    for (const std::string& c : calls)
-        if (c.starts_with("Text(\"")) s += c.substr(6, c.find('"', 6) - 6);
-    return s;
-}
-
 // An SXF dimension along (0, 0)-(6, 0) with its text "12.35" above the middle; every part has a
 // pen of its own, and the measured points lie apart from everything else.
 TEntJwwSunpo Sunpo() {

@@ -42,14 +42,6 @@ constexpr Xf kStretchedX{5, 0, 2, 0, 0, 1}; // at (5, 0), twice as wide
 constexpr Xf kMirroredX{5, 0, -1, 0, 0, 1}; // at (5, 0), mirrored in x
 constexpr Xf kTurned90{5, 0, 0, -1, 1, 0};  // at (5, 0), turned 90 degrees
 
-// The glyphs of the Text calls, in drawing order.
-std::string Glyphs(const Calls& calls) {
-    std::string s;
-    for (const std::string& c : calls)
-        if (c.starts_with("Text(\"")) s += c.substr(6, c.find('"', 6) - 6);
-    return s;
-}
-
 // The view of JwwRenderTest: a drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
 class JwwDrawTextTest : public JwwRenderTest {
 protected:

@@ -37,6 +37,14 @@ inline Calls Drawn(const Calls& calls) {
     return drawn;
 }
 
+// The glyphs of the Text calls, in drawing order.
+inline std::string Glyphs(const Calls& calls) {
+    std::string s;
+    for (const std::string& c : calls)
+        if (c.starts_with("Text(\"")) s += c.substr(6, c.find('"', 6) - 6);
+    return s;
+}
+
 // Appends e and keeps the count in step.
 template <class Ent>
 void Append(QVector<Ent>& ents, int& n, const Ent& e) {
