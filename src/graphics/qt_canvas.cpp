@@ -118,14 +118,14 @@ void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
     // transforms per font size: a font of the size at hand keeps them for the few angles and
     // widths that texts of one size take.
     const int base = std::max(1, int(std::lround(std::min(font.pixelSize, 1e6))));
-    const KeptFont& f = KeptFontFor(font, base);
+    const Face& f = faces_.Get({font.family, base, font.style}, MakeFace);
     // Qt fills glyphs with the pen.
     UsePen({fill_, 1, Dash::Solid});
     const double k = font.pixelSize / base;
     painter_.setWorldTransform(QTransform(k, 0, 0, k, topLeft.x(), topLeft.y()) * m);
     // Glyphs of the face itself are placed directly; a character the face lacks goes through
     // Qt's text layout, which finds it in another font.
-    const bool direct = LayOutGlyphs(f, s);
+    const bool direct = LayOutGlyphs(f, font.style, s);
     if (!direct) painter_.setFont(f.font);
     const auto draw = [&](QPointF origin) {
         if (direct)
@@ -143,32 +143,20 @@ void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
     Settle();
 }
 
-const QtCanvas::KeptFont& QtCanvas::KeptFontFor(const TextFont& font, int pixelSize) {
-    const auto same = [&](const KeptFont& f) {
-        return f.pixelSize == pixelSize && f.style == font.style && f.family == font.family;
-    };
-    if (lastFont_ >= 0 && same(fonts_[lastFont_])) return fonts_[lastFont_];
-    for (int i = 0; i < fontsKept_; ++i)
-        if (same(fonts_[i])) return fonts_[lastFont_ = i];
-    lastFont_ = nextFont_;
-    nextFont_ = (nextFont_ + 1) % kKeptFonts;
-    fontsKept_ = std::max(fontsKept_, lastFont_ + 1);
-    KeptFont& f = fonts_[lastFont_];
-    f.family = font.family;
-    f.pixelSize = pixelSize;
-    f.style = font.style;
-    f.font = QFont(SubstituteFontFamily(font.family));
-    f.font.setPixelSize(pixelSize);
+QtCanvas::Face QtCanvas::MakeFace(const FontKey& key) {
+    Face f;
+    f.font = QFont(SubstituteFontFamily(key.family));
+    f.font.setPixelSize(key.pixelSize);
     // Hinting would fit the outlines to the pixels of the font size, not of the scaled size.
     f.font.setHintingPreference(QFont::PreferNoHinting);
-    f.font.setItalic((font.style & 2) != 0);
-    f.font.setUnderline((font.style & 4) != 0);
-    f.font.setStrikeOut((font.style & 8) != 0);
+    f.font.setItalic((key.style & 2) != 0);
+    f.font.setUnderline((key.style & 4) != 0);
+    f.font.setStrikeOut((key.style & 8) != 0);
     f.raw = QRawFont::fromFont(f.font);
     return f;
 }
 
-bool QtCanvas::LayOutGlyphs(const KeptFont& f, const QString& s) {
+bool QtCanvas::LayOutGlyphs(const Face& f, int style, const QString& s) {
     if (!f.raw.isValid()) return false;
     int n = int(s.size());
     glyphIndexes_.resize(n);
@@ -188,8 +176,8 @@ bool QtCanvas::LayOutGlyphs(const KeptFont& f, const QString& s) {
     }
     glyphRun_.setRawFont(f.raw);
     glyphRun_.setRawData(glyphIndexes_.data(), glyphPositions_.data(), n);
-    glyphRun_.setUnderline((f.style & 4) != 0);
-    glyphRun_.setStrikeOut((f.style & 8) != 0);
+    glyphRun_.setUnderline((style & 4) != 0);
+    glyphRun_.setStrikeOut((style & 8) != 0);
     return true;
 }
 
@@ -246,12 +234,5 @@ void QtCanvas::UseFill() {
 }
 
 const QBrush& QtCanvas::SolidBrush(Cardinal color) {
-    for (int i = 0; i < brushesKept_; ++i)
-        if (brushColors_[i] == color) return brushes_[i];
-    const int slot = nextBrush_;
-    nextBrush_ = (nextBrush_ + 1) % kKeptBrushes;
-    brushesKept_ = std::max(brushesKept_, slot + 1);
-    brushColors_[slot] = color;
-    brushes_[slot] = QBrush(QColor::fromRgba(color));
-    return brushes_[slot];
+    return brushes_.Get(color, [](Cardinal c) { return QBrush(QColor::fromRgba(c)); });
 }

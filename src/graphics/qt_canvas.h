@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/canvas.h"
+#include "graphics/kept_slots.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -52,11 +53,20 @@ private:
     const QBrush& SolidBrush(Cardinal color);
     // After every paint call: leave the vector registers as plain code expects them.
     void Settle();
-    // The kept font for a text at a whole pixel size, made when it is new.
-    struct KeptFont;
-    const KeptFont& KeptFontFor(const TextFont& font, int pixelSize);
-    // The glyphs of s in f's own face, in glyphRun_; false when the face lacks one of them.
-    bool LayOutGlyphs(const KeptFont& f, const QString& s);
+    // A font of a drawing at a whole pixel size, and the face made for it.
+    struct FontKey {
+        QString family;
+        int pixelSize = 0;
+        int style = 0;
+        bool operator==(const FontKey&) const = default;
+    };
+    struct Face {
+        QFont font;
+        QRawFont raw;
+    };
+    static Face MakeFace(const FontKey& key);
+    // The glyphs of s in the face's own font, in glyphRun_; false when it lacks one of them.
+    bool LayOutGlyphs(const Face& face, int style, const QString& s);
 
     QPainter painter_;
     QRect bounds_;
@@ -70,29 +80,14 @@ private:
     bool penOn_ = false;
     bool brushOn_ = false;
     Cardinal brushColor_ = 0;
-    static constexpr int kKeptBrushes = 32;
-    std::array<QBrush, kKeptBrushes> brushes_;
-    std::array<Cardinal, kKeptBrushes> brushColors_{};
-    int brushesKept_ = 0;
-    int nextBrush_ = 0; // the slot a new colour replaces once all are taken
+    KeptSlots<Cardinal, QBrush, 32> brushes_;
     QPainterPath arc_;
     // Texts: the baseline lies where a Windows Japanese font has it, 220/256 of the em below
     // the top of the line box, whatever the substitute's own ascent. The fonts of the latest
     // (name, whole pixel size, style) are kept with their faces, so that texts alternating
     // between them build no font and look none up; the glyph buffers only grow.
     static constexpr double kTextAscent = 220.0 / 256;
-    struct KeptFont {
-        QString family;
-        int pixelSize = 0;
-        int style = 0;
-        QFont font;
-        QRawFont raw;
-    };
-    static constexpr int kKeptFonts = 64;
-    std::array<KeptFont, kKeptFonts> fonts_;
-    int fontsKept_ = 0;
-    int nextFont_ = 0;
-    int lastFont_ = -1;
+    KeptSlots<FontKey, Face, 64> faces_;
     std::vector<quint32> glyphIndexes_;
     std::vector<QPointF> glyphPositions_;
     QGlyphRun glyphRun_;
