@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
+#include "render/jww_document.h"
 #include "render/render_session.h"
 
 #include <benchmark/benchmark.h>
@@ -183,7 +184,7 @@ void BM_OpenAndFirstRender(benchmark::State& state) {
             return;
         }
         base = StatusKb("VmRSS");
-        const TJwwRender r = RenderJwwFile(file.path, kView);
+        const TJwRender r = RenderJwFile(file.path, kView);
         peak = StatusKb("VmHWM");
         if (r.result != TOpenResult::Complete || r.image.size() != kView) {
             state.SkipWithError("the drawing did not open and render");
@@ -201,8 +202,8 @@ void BM_OpenAndFirstRender(benchmark::State& state) {
 void BM_Render(benchmark::State& state) {
     TgraAttribute att;
     GraAtt = &att;
-    TJwwData doc;
-    if (OpenJwwView(doc, TheFile().path, kView) != TOpenResult::Complete) {
+    TJwwDocument doc{QString()};
+    if (OpenJwView(doc, TheFile().path, kView) != TOpenResult::Complete) {
         state.SkipWithError("the drawing did not open");
         GraAtt = nullptr;
         return;

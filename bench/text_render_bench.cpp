@@ -9,6 +9,7 @@
 #include "graphics/tgraph2.h"
 #include "graphics/view_state.h"
 #include "jww/jww_data.h"
+#include "render/jww_renderer.h"
 #include "render/render_session.h"
 
 #include <benchmark/benchmark.h>
@@ -125,9 +126,10 @@ void DrawTexts(benchmark::State& state, double scale) {
         TGraph2 graph(&canvas);
         Graph = &graph;
         graph.GCls(att.GetBackColor());
+        TJwwRenderer renderer(ContentsOf(doc));
         for (auto _ : state)
             for (int i = 0; i < doc.EntMojiN; ++i)
-                doc.GLDrawMoji(false, 0, doc.EntMoji[i]);
+                renderer.GLDrawMoji(false, 0, doc.EntMoji[i]);
         Graph = nullptr;
     }
     GraAtt = nullptr;

@@ -1,5 +1,4 @@
 #include "app/app_paths.h"
-#include "app/jww_document.h"
 #include "app/main_window.h"
 #include "version.h"
 
@@ -74,9 +73,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(RUROZU_VERSION));
 
     const TAppPaths paths = TAppPaths::ForThisProgram();
-    TForm1::TDocuments docs;
-    docs[TForm1::JwJww - 1] = std::make_unique<TJwwDocument>(paths.TempDir);
-    TForm1 form(paths, std::move(docs));
+    TForm1 form(paths, MakeJwDocuments(paths.TempDir));
     form.show();
     if (!files.isEmpty()) form.JwFileOpen(files.constFirst());
     return app.exec();

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/jww_document.h"
 #include "app/ref_file.h"
 #include "app/time_text.h"
 #include "common/date_time.h"
@@ -9,7 +8,6 @@
 #include "common/numbers.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/view_state.h"
-#include "render/jww_environment.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -122,7 +120,7 @@ void TForm1::FormCreate() {
 
     graAtt_ = std::make_unique<TgraAttribute>();
     GraAtt = graAtt_.get();
-    SetStartupAttributes(*GraAtt, colback);
+    SetStartupAttributes(*GraAtt, Switches.colback);
 
     CurFileName.clear();
     DrawTimeText.clear();
@@ -216,40 +214,27 @@ TJwDocument* TForm1::Document(int kind) const {
     return kind == JwNone ? nullptr : docs_[kind - 1].get();
 }
 
+// A kind without a document says so; an unknown extension or a file that fails its kind's check
+// changes nothing.
 void TForm1::JwFileOpen(const QString& fn) {
     Label2->clear();
-    const int kind = JwFileKindOf(fn);
-    TJwDocument* doc = Document(kind);
-    if (!doc || !doc->FileCheck(fn)) return;
-
-    JwType = kind;
-    CurFileName = fn;
-    CurFileTime = FileDosTime(fn);
-    RefFileOpen();
-    for (const auto& d : docs_) {
-        if (d) d->DataFree();
+    const TJwKind* kind = JwKindOf(fn);
+    if (!kind) return;
+    TJwDocument* doc = Document(kind->kind);
+    if (!doc) {
+        ShowMessageBox(NoReaderMessage(*kind));
+        return;
     }
-    if (!doc->FileIn(fn)) ShowMessageBox(kPartialReadMessage);
-
-    switch (kind) {
-    case JwJww:
-        JwwFileColorSet();
-        JwwFileLtypeSet();
-        break;
-    case JwJwc:
-    case JwJwk: // the JWC settings serve both DOS-era kinds
-        JwcFileColorSet();
-        JwcFileLtypeSet();
-        break;
-    case JwJws:
-        JwsFileColorSet();
-        JwsFileLtypeSet();
-        break;
-    default:
-        break;
-    }
-    doc->SetGAttLayer();
-    doc->GetMinMaxZahyo();
+    TOpenSteps steps;
+    steps.beforeRead = [this, kind] {
+        JwType = kind->kind;
+        RefFileOpen();
+        for (const auto& d : docs_) {
+            if (d) d->DataFree();
+        }
+    };
+    steps.partialRead = [this] { ShowMessageBox(kPartialReadMessage); };
+    if (OpenJwDocument(*doc, fn, *GraAtt, Switches, steps) == TOpenResult::Unrecognised) return;
     dispBai(0, 0, 1);
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
 }
@@ -268,47 +253,6 @@ void TForm1::RefFileOpen() {
     RefVars.clear();
     if (FileThere(file)) RefVars = ReadRefVars(file);
     RefVarN = RefVars.size();
-}
-
-namespace {
-
-// JWC, JWK and JWS documents bring no pens or line types of their own: they get the defaults
-// for the background the last document left.
-void SetDefaultPens() {
-    GraAtt->SetBackColor(GraAtt->GetBackColorNo());
-    GraAtt->SetDefaultColor();
-    GraAtt->SetDefaultWidth();
-    GraAtt->SetDefaultTenR();
-}
-
-} // namespace
-
-// The JWW drawing's own pens and line types; a window built with another JWW document (a
-// test double) has no tables to copy.
-void TForm1::JwwFileColorSet() {
-    if (const auto* jww = dynamic_cast<const TJwwDocument*>(Document(JwJww)))
-        ::JwwFileColorSet(jww->Data(), *GraAtt, coljww, c300dpi, colback);
-}
-
-void TForm1::JwwFileLtypeSet() {
-    if (const auto* jww = dynamic_cast<const TJwwDocument*>(Document(JwJww)))
-        ::JwwFileLtypeSet(jww->Data(), *GraAtt, ltypjww, c300dpi, ltypmmdot);
-}
-
-void TForm1::JwcFileColorSet() {
-    if (coljwc != 0) SetDefaultPens();
-}
-
-void TForm1::JwcFileLtypeSet() {
-    if (ltypjwc != 0) GraAtt->SetDefaultLtype();
-}
-
-void TForm1::JwsFileColorSet() {
-    if (coljws != 0) SetDefaultPens();
-}
-
-void TForm1::JwsFileLtypeSet() {
-    if (ltypjws != 0) GraAtt->SetDefaultLtype();
 }
 
 // ---- Rendering and view commands ----

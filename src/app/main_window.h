@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/app_paths.h"
-#include "app/jw_document.h"
-#include "common/jw_file_kind.h"
+#include "render/jw_kinds.h"
 #include "render/render_session.h"
 
 #include <QImage>
@@ -27,8 +26,8 @@ class TForm1 : public QMainWindow {
 public:
     // Kinds of the open document (JwType).
     enum { JwNone = kJwNone, JwJwc = kJwJwc, JwJwk = kJwJwk, JwJww = kJwJww, JwJws = kJwJws };
-    // The documents by kind, JWC first; a kind without a document cannot be opened.
-    using TDocuments = std::array<std::unique_ptr<TJwDocument>, 4>;
+    // The documents by kind, JWC first; a kind without a document is refused with a message.
+    using TDocuments = TJwDocuments;
 
     static const QString kCaption;
     static const QString kPartialReadMessage;
@@ -65,16 +64,10 @@ public:
     // is cleared to 0.
     void FormKeyDown(int& Key, bool Shift);
 
-    // Jw_cad environment: the reference file of user text variables and the colour and
-    // line-type defaults of the kinds that bring none of their own.
+    // Jw_cad environment: the reference file of user text variables. The pens and line types
+    // of each kind are its document's (TJwDocument::FileColorSet, FileLtypeSet).
     void GetRefFileName();
     void RefFileOpen();
-    void JwwFileColorSet();
-    void JwwFileLtypeSet();
-    void JwcFileColorSet();
-    void JwcFileLtypeSet();
-    void JwsFileColorSet();
-    void JwsFileLtypeSet();
 
     // Controls.
     QWidget* Panel1 = nullptr;
@@ -100,17 +93,9 @@ public:
     QImage im;     // what the panel shows
     QImage RepBmp; // the last finished rendering
     QImage WrkBmp; // snapshot of im while dragging; null otherwise
-    // The JWW switches are the ones the command-line tool renders with.
-    static constexpr TViewSwitches kJwwSwitches{};
-    int colback = kJwwSwitches.colback;
-    int coljww = kJwwSwitches.coljww;
-    int ltypjww = kJwwSwitches.ltypjww;
-    int c300dpi = kJwwSwitches.c300dpi;
-    int coljwc = 1;
-    int coljws = 1;
-    int ltypjwc = 1;
-    int ltypjws = 1;
-    double ltypmmdot = kJwwSwitches.ltypmmdot;
+    // The colour and line-type switches (colback, coljww, …), the ones the command-line tool
+    // renders with.
+    TViewSwitches Switches;
     QString ref_file;
     int JwType = JwNone;
 

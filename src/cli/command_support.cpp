@@ -1,7 +1,7 @@
 #include "cli/command_support.h"
 
 #include "common/file_utils.h"
-#include "common/jw_file_kind.h"
+#include "render/jw_kinds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,14 +30,14 @@ int UsageError(const QString& message, const char* usage, QTextStream& err) {
 }
 
 int CheckDrawingFile(const QString& path, QTextStream& err) {
-    const int kind = JwFileKindOf(path);
-    if (kind == kJwNone) {
+    const TJwKind* kind = JwKindOf(path);
+    if (!kind) {
         err << "rurozu-cli: unknown file type of " << path
             << " (expected .jww, .jws, .jwc or .jwk)\n";
         return kExitUsage;
     }
-    if (kind != kJwJww) { // the only kind with a reader so far
-        err << "rurozu-cli: reading ." << JwFileKindName(kind) << " files is not supported yet\n";
+    if (!kind->make) {
+        err << "rurozu-cli: " << NoReaderMessage(*kind) << '\n';
         return kExitUsage;
     }
     return CanOpen(path, err) ? kExitOk : kExitCannotOpen;

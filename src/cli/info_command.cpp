@@ -3,7 +3,7 @@
 #include "cli/json_writer.h"
 #include "cli/jww_json.h"
 
-#include "jww/jww_data.h"
+#include "render/jw_kinds.h"
 
 #include <QCommandLineParser>
 
@@ -11,14 +11,24 @@ namespace {
 
 const char kUsage[] = "rurozu-cli info [--entities] FILE";
 
-void WriteJww(const QString& path, bool entities, QTextStream& out) {
-    TJwwData doc;
-    doc.BindImageExp = false; // never write the images anywhere, only list them
-    doc.BindImageExr = true;
+// The members that only one kind has, after the ones all kinds share.
+class KindMembers : public TJwDocumentVisitor {
+public:
+    KindMembers(JsonWriter& w, bool entities) : w(w), entities(entities) {}
+    void Visit(const TJwwData& doc) override { WriteJwwInfo(w, doc, entities); }
+
+private:
+    JsonWriter& w;
+    bool entities;
+};
+
+// Images are never written anywhere, only listed.
+void WriteInfo(const TJwKind& kind, const QString& path, bool entities, QTextStream& out) {
+    const std::unique_ptr<TJwDocument> doc = kind.make(QString());
     JsonWriter w(out);
     w.BeginObject();
-    w.Field("format", "jww");
-    const bool check = doc.FileCheck(path);
+    w.Field("format", kind.name);
+    const bool check = doc->FileCheck(path);
     w.Field("check", check);
     if (!check) {
         w.Key("read");
@@ -26,9 +36,10 @@ void WriteJww(const QString& path, bool entities, QTextStream& out) {
         w.EndObject();
         return;
     }
-    w.Field("read", doc.FileIn(path));
-    doc.GetMinMaxZahyo();
-    WriteJwwInfo(w, doc, entities);
+    w.Field("read", doc->FileIn(path));
+    doc->GetMinMaxZahyo();
+    KindMembers members(w, entities);
+    doc->Accept(members);
     w.EndObject();
 }
 
@@ -46,6 +57,6 @@ int RunInfo(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     const QString& path = files.constFirst();
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
-    WriteJww(path, parser.isSet(entities), out);
+    WriteInfo(*JwKindOf(path), path, parser.isSet(entities), out);
     return kExitOk;
 }

@@ -10,49 +10,8 @@
 namespace {
 
 // Indexed by entity type code - 1; also the keys of "counts".
-constexpr std::array<const char*, 7> kKindNames = {"line",      "arc",   "point", "text",
-                                                   "dimension", "solid", "block"};
-
-template <class T>
-struct Kind {
-    const QVector<T>& a;
-    int n;
-};
-
-// The seven entity arrays of the drawing or of one block definition, in type code order, with
-// their order list.
-struct EntitySet {
-    std::tuple<Kind<TEntJwwLine>, Kind<TEntJwwEnko>, Kind<TEntJwwTen>, Kind<TEntJwwMoji>,
-               Kind<TEntJwwSunpo>, Kind<TEntJwwSolid>, Kind<TEntJwwBlock>>
-        kinds;
-    const QVector<TEntJwwNo>& order;
-    int orderN;
-};
-static_assert(std::tuple_size_v<decltype(EntitySet::kinds)> == kKindNames.size());
-
-EntitySet EntitiesOf(const TJwwData& d) {
-    return {{{d.EntLine, d.EntLineN},
-             {d.EntEnko, d.EntEnkoN},
-             {d.EntTen, d.EntTenN},
-             {d.EntMoji, d.EntMojiN},
-             {d.EntSunpo, d.EntSunpoN},
-             {d.EntSolid, d.EntSolidN},
-             {d.EntBlock, d.EntBlockN}},
-            d.EntNo,
-            int(d.EntNo.size())};
-}
-
-EntitySet EntitiesOf(const TEntJwwBlockDef& b) {
-    return {{{b.mLine, b.mLineN},
-             {b.mEnko, b.mEnkoN},
-             {b.mTen, b.mTenN},
-             {b.mMoji, b.mMojiN},
-             {b.mSunpo, b.mSunpoN},
-             {b.mSolid, b.mSolidN},
-             {b.mBlock, b.mBlockN}},
-            b.mNo,
-            b.N};
-}
+constexpr std::array<const char*, kJwwEntityKinds> kKindNames = {
+    "line", "arc", "point", "text", "dimension", "solid", "block"};
 
 void WriteAttr(JsonWriter& w, const TEntJwwAttr& a) {
     w.Key("att");
@@ -160,38 +119,22 @@ void WriteFields(JsonWriter& w, const TEntJwwSunpo& r) {
     WritePart(w, "Kt2", r.Kt2);
 }
 
-template <class T>
-void WriteEntity(JsonWriter& w, const char* type, const Kind<T>& kind, int i) {
-    if (i < 0 || i >= kind.n || i >= kind.a.size()) return;
-    WriteRecord(w, type, kind.a[i]);
-}
-
-template <std::size_t... I>
-void WriteEntity(JsonWriter& w, const EntitySet& s, const TEntJwwNo& no,
-                 std::index_sequence<I...>) {
-    ((no.EntType == int(I) + 1 ? WriteEntity(w, kKindNames[I], std::get<I>(s.kinds), no.EntNo)
-                               : void()),
-     ...);
-}
-
 // Order entries that name no read entity (those of objects dropped as damaged) are left out.
-void WriteEntities(JsonWriter& w, const EntitySet& s) {
+void WriteEntities(JsonWriter& w, const TJwwConstEntityList& list) {
     w.Key("entities");
     w.BeginArray();
-    for (int k = 0; k < s.orderN && k < s.order.size(); ++k)
-        WriteEntity(w, s, s.order[k], std::make_index_sequence<kKindNames.size()>());
+    ForEachInOrder(list, [&w](const auto& e) {
+        WriteRecord(w, kKindNames[JwwEntityType<std::decay_t<decltype(e)>>() - 1], e);
+    });
     w.EndArray();
 }
 
-void WriteCounts(JsonWriter& w, const EntitySet& s) {
+// The stored counts, as they stand.
+void WriteCounts(JsonWriter& w, const TJwwConstEntityList& list) {
     w.Key("counts");
     w.BeginObject();
-    std::apply(
-        [&w](const auto&... kind) {
-            std::size_t k = 0;
-            (w.Field(kKindNames[k++], kind.n), ...);
-        },
-        s.kinds);
+    std::size_t k = 0;
+    ForEachKind(list, [&](const auto& kind) { w.Field(kKindNames[k++], *kind.n); });
     w.EndObject();
 }
 
@@ -223,7 +166,7 @@ void WriteBlockDefs(JsonWriter& w, const TJwwData& doc, bool entities) {
     w.BeginArray();
     for (int i = 0; i < doc.EntBlockDefN && i < doc.EntBlockDef.size(); ++i) {
         const TEntJwwBlockDef& b = doc.EntBlockDef[i];
-        const EntitySet s = EntitiesOf(b);
+        const TJwwConstEntityList s = EntitiesOf(b);
         w.BeginObject();
         w.Field("nNumber", b.nNumber);
         w.Field("strName", b.strName);
@@ -258,7 +201,7 @@ void WriteExtents(JsonWriter& w) {
 } // namespace
 
 void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
-    const EntitySet model = EntitiesOf(doc);
+    const TJwwConstEntityList model = EntitiesOf(doc);
     w.Field("version", doc.Enthd.jwVer);
     w.Field("memo", doc.Enthd.strMemo);
     w.Field("paper", doc.Enthd.nZumen);

@@ -2,6 +2,7 @@
 #include "cli/command_support.h"
 
 #include "common/file_utils.h"
+#include "render/jw_kinds.h"
 #include "render/render_session.h"
 
 #include <QCommandLineParser>
@@ -35,9 +36,10 @@ int Render(const QString& path, const QString& outPath, QSize size, QTextStream&
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly)) return CannotWrite(outPath, out.errorString(), err);
 
-    const TJwwRender r = RenderJwwFile(path, size);
-    if (r.result == TOpenResult::NotJww) {
-        err << "rurozu-cli: " << path << " is not a JWW drawing of a known version\n";
+    const TJwRender r = RenderJwFile(path, size);
+    if (r.result == TOpenResult::Unrecognised) {
+        err << "rurozu-cli: " << path << " is not a " << JwKindOf(path)->noun
+            << " of a known version\n";
         return kExitCannotOpen;
     }
     if (r.result == TOpenResult::Partial)

@@ -10,6 +10,27 @@ bool IsBlockIdentity(double b1, double b2, double b3, double b4);
 
 void BlkPt(double x, double y, double sc, double bx, double by, double b1, double b2, double b3,
            double b4, double& ox, double& oy);
+
+// The block transform as one value; the default is the identity, for what is drawn outside any
+// block.
+struct TBlockTransform {
+    double bx = 0, by = 0, b1 = 1, b2 = 0, b3 = 0, b4 = 1, sc = 1;
+
+    void Map(double x, double y, double& ox, double& oy) const {
+        BlkPt(x, y, sc, bx, by, b1, b2, b3, b4, ox, oy);
+    }
+};
+
+// The block arguments of the in-block drawing routines (lf, sc, bx, by, b1..b4): with lf set
+// the divisor is 1 whatever sc is.
+struct TBlockArgs {
+    bool lf = false;
+    double sc = 1, bx = 0, by = 0, b1 = 1, b2 = 0, b3 = 0, b4 = 1;
+
+    double Divisor() const { return lf ? 1.0 : sc; }
+    TBlockTransform Transform() const { return {bx, by, b1, b2, b3, b4, Divisor()}; }
+    bool IsIdentity() const { return IsBlockIdentity(b1, b2, b3, b4); }
+};
 void BlkLine(double x1, double y1, double x2, double y2, double sc, double bx, double by, double b1,
              double b2, double b3, double b4, double& ox1, double& oy1, double& ox2, double& oy2);
 

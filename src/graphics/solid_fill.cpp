@@ -18,12 +18,6 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kArcSteps = 72;
 
-// The block transform of a solid inside a block; the default is the identity, for solids drawn
-// outside any block.
-struct BlockXf {
-    double bx = 0, by = 0, b1 = 1, b2 = 0, b3 = 0, b4 = 1, sc = 1;
-};
-
 // A curved solid: the ellipse, its arc and the shape value (style selector or inner radius).
 struct ArcSolid {
     double cx, cy, r, h, a, sa, da, zf;
@@ -83,16 +77,17 @@ const StyleRow* FindStyle(int sty, double zf) {
     return nullptr;
 }
 
-void AppendPoint(double x, double y, const BlockXf& xf) {
+void AppendPoint(double x, double y, const TBlockTransform& xf) {
     double ox, oy;
-    BlkPt(x, y, xf.sc, xf.bx, xf.by, xf.b1, xf.b2, xf.b3, xf.b4, ox, oy);
+    xf.Map(x, y, ox, oy);
     WldPts.append(ox);
     WldPts.append(oy);
 }
 
 // 73 points of the ellipse with radii rx, ry (tilt a) from parameter t0 in 72 steps of dt/72,
 // the parameter accumulated step by step.
-void AppendArc(const ArcSolid& s, double rx, double ry, double t0, double dt, const BlockXf& xf) {
+void AppendArc(const ArcSolid& s, double rx, double ry, double t0, double dt,
+               const TBlockTransform& xf) {
     const double step = dt / kArcSteps;
     double t = t0;
     for (int i = 0; i <= kArcSteps; ++i, t += step) {
@@ -102,7 +97,7 @@ void AppendArc(const ArcSolid& s, double rx, double ry, double t0, double dt, co
     }
 }
 
-void AppendPiece(Piece piece, const ArcSolid& s, const BlockXf& xf) {
+void AppendPiece(Piece piece, const ArcSolid& s, const TBlockTransform& xf) {
     switch (piece) {
     case Piece::WholeEllipse:
         AppendArc(s, s.r, s.r * s.h, 0, kTwoPi, xf);
@@ -212,7 +207,7 @@ void FillOnScreen(TGraph2& g, const std::vector<QPointF>& pts) {
     ScrPtN = 0;
 }
 
-int DrawArcSolid(TGraph2& g, int sty, const ArcSolid& s, const BlockXf& xf) {
+int DrawArcSolid(TGraph2& g, int sty, const ArcSolid& s, const TBlockTransform& xf) {
     const StyleRow* row = FindStyle(sty, s.zf);
     if (!row) return 3;
     ClearWorld();

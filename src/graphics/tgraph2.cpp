@@ -128,10 +128,6 @@ int DrawBoxOutline(TGraph2& g, double x1, double y1, double x2, double y2, TurnF
     });
 }
 
-struct BlockTransform {
-    double bx, by, b1, b2, b3, b4, sc;
-};
-
 constexpr int kEllipsePoints = kEllipseSegments + 1;
 
 // Cosine and sine of the parameter angles sa + i * da / 72.
@@ -156,13 +152,13 @@ const ArcAngles& FullTurn() {
 // The 73 points of an ellipse at the given angles, optionally through a block. The same
 // arithmetic as EllipsePt, with the tilt's cosine and sine taken once.
 int DrawEllipsePoints(TGraph2& g, double cx, double cy, double r, double h, double a,
-                      const ArcAngles& t, const BlockTransform* blk) {
+                      const ArcAngles& t, const TBlockTransform* blk) {
     const double cosA = std::cos(a), sinA = std::sin(a);
     return DrawWldPolyline(g, kEllipsePoints, [&](int i, double& x, double& y) {
         const double lx = r * t.cos[i], ly = r * h * t.sin[i];
         const double ex = lx * cosA - ly * sinA + cx, ey = lx * sinA + ly * cosA + cy;
         if (blk)
-            BlkPt(ex, ey, blk->sc, blk->bx, blk->by, blk->b1, blk->b2, blk->b3, blk->b4, x, y);
+            blk->Map(ex, ey, x, y);
         else {
             x = ex;
             y = ey;
@@ -434,14 +430,14 @@ int TGraph2::GLEllipseArc(double cx, double cy, double r, double h, double a, do
 
 int TGraph2::GLEllipseBL(double cx, double cy, double r, double h, double a, double bx, double by,
                          double b1, double b2, double b3, double b4, double sc) {
-    const BlockTransform blk{bx, by, b1, b2, b3, b4, sc};
+    const TBlockTransform blk{bx, by, b1, b2, b3, b4, sc};
     return DrawEllipsePoints(*this, cx, cy, r, h, a, FullTurn(), &blk);
 }
 
 int TGraph2::GLEllipseArcBL(double cx, double cy, double r, double h, double a, double sa,
                             double da, double bx, double by, double b1, double b2, double b3,
                             double b4, double sc) {
-    const BlockTransform blk{bx, by, b1, b2, b3, b4, sc};
+    const TBlockTransform blk{bx, by, b1, b2, b3, b4, sc};
     return DrawEllipsePoints(*this, cx, cy, r, h, a, ArcAngles(sa, da), &blk);
 }
 

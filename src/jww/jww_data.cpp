@@ -76,3 +76,19 @@ void TJwwData::SetGAttLayer() const {
         GraAtt->SetAttrLayer(i, state, 1 / scale, grp.aStrGLayName, lay.aStrLayName);
     }
 }
+
+TJwwEntityList EntitiesOf(TJwwData& d) {
+    return {{{&d.EntLine, &d.EntLineN},
+             {&d.EntEnko, &d.EntEnkoN},
+             {&d.EntTen, &d.EntTenN},
+             {&d.EntMoji, &d.EntMojiN},
+             {&d.EntSunpo, &d.EntSunpoN},
+             {&d.EntSolid, &d.EntSolidN},
+             {&d.EntBlock, &d.EntBlockN}},
+            &d.EntNo,
+            &d.Enthd.n1};
+}
+
+TJwwConstEntityList EntitiesOf(const TJwwData& d) {
+    return AsConst(EntitiesOf(const_cast<TJwwData&>(d)));
+}

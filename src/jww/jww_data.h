@@ -1,11 +1,16 @@
 #pragma once
 
+#include "jww/jww_entity_list.h"
 #include "jww/jww_header.h"
 #include "jww/jww_records.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class ByteCursor;
+struct TJwwReadReport;
 
 // One Jw_cad drawing (.jww) in memory: the header and tables, one array per entity kind in
 // drawing order, the block definitions, the flattened block tree and the embedded image files.
@@ -28,6 +33,10 @@ public:
     bool FileIn(const QString& FName);
     // A bounded read for previews: at most ZMaxN object passes, no text variables, no images.
     bool FilePrevIn(const QString& FName, int ZMaxN);
+    // FileIn from bytes in memory; FName is only what the text variables show.
+    bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
+    // The read behind all of them, from any cursor; ZMaxN < 0 reads the whole file.
+    bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
 
     void MakeBlockTree();
     Cardinal ChangeBlockNo(Cardinal n) const;
@@ -43,46 +52,12 @@ public:
     void BindImageDeleteGzFile() const;
     void BindImageDeleteNonGzFile() const;
 
-    // Drawing through the drawing surface Graph (defined with the renderers). dispmode is the
-    // display mode of GraAtt; dcol 0 keeps the attribute colours, any other ARGB value replaces
-    // them.
-    void GLDrawALL();
-    void GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e);
-    void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
-    void GLDrawTen(bool dispmode, Cardinal dcol, TEntJwwTen e);
-    void GLDrawSolid(bool dispmode, Cardinal dcol, TEntJwwSolid e);
-    // Texts whose string begins "^@BM" with a comma are pictures: GLDrawImage draws them,
-    // GLDrawMoji skips them.
-    void GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
-    void GLDrawMoji(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
-    // hojof: auxiliary parts (pen 9, for lines also line type 9) are left out.
-    void GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e);
-    // The same inside a block: every point goes through the block transform
-    // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc); with lf set the divisor is 1.
-    void GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf, double sc, double bx,
-                     double by, double b1, double b2, double b3, double b4);
-    void GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, bool lf, double sc, double bx,
-                     double by, double b1, double b2, double b3, double b4);
-    void GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, double sc, double bx,
-                    double by, double b1, double b2, double b3, double b4);
-    void GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool lf, double sc, double bx,
-                      double by, double b1, double b2, double b3, double b4);
-    void GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, bool lf, double sc,
-                      double bx, double by, double b1, double b2, double b3, double b4);
-    void GLDrawMoji2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, bool lf, double sc,
-                     double bx, double by, double b1, double b2, double b3, double b4);
-    // The text e with the string sm, re-centred on its base line (re-measured dimensions).
-    void GLDrawMoji3(bool dispmode, Cardinal dcol, const QString& sm, const TEntJwwMoji& e,
-                     bool lf, double sc, double bx, double by, double b1, double b2, double b3,
-                     double b4);
-    void GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e, bool lf,
-                      double sc, double bx, double by, double b1, double b2, double b3, double b4);
-
-    // Whole-document queries and edits (defined with the renderers).
-    void GetMinMaxZahyo();
+    // The paper's long and short side in millimetres, by the header's paper code.
     void GetPaperSize(double& px, double& py) const;
+    // The fonts the texts and dimension texts name, in the drawing and in its blocks.
     void GetFontNames();
     int GetFontNamesIndex(const QString& s) const;
+    // Shift or scale the drawing's own entities; block definitions keep their coordinates.
     void MoveEntALL(double dx, double dy);
     void ScaleEntALL(double cx, double cy, double sc);
 
@@ -140,5 +115,10 @@ public:
 
 private:
     bool ReadFile(const QString& FName, int ZMaxN);
+    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN);
     void PublishTextVars(const QString& FName) const;
 };
+
+// The drawing's entity arrays as one list (jww_entity_list.h).
+TJwwEntityList EntitiesOf(TJwwData& d);
+TJwwConstEntityList EntitiesOf(const TJwwData& d);

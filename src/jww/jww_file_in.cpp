@@ -1,4 +1,5 @@
 #include "jww/jww_data.h"
+#include "jww/jww_object_reader.h"
 #include "jww/jww_reader.h"
 
 #include "common/byte_fields.h"
@@ -48,7 +49,11 @@ bool TJwwData::FileHeaderIn(const QString& FName) {
         return false;
     }
     ByteCursor in(f, f.size());
-    return TJwwReader(*this, in, -1).ReadHeader();
+    TJwwReadReport report;
+    const bool ok = TJwwReader(*this, in, report).ReadHeader();
+    LastError = report.error;
+    MojiEncode = report.wide;
+    return ok;
 }
 
 bool TJwwData::FileIn(const QString& FName) {
@@ -59,27 +64,49 @@ bool TJwwData::FilePrevIn(const QString& FName, int ZMaxN) {
     return ReadFile(FName, qMax(ZMaxN, 0));
 }
 
-// ZMaxN < 0 is the full read. A damaged file keeps what was read before the damage, and the
-// block tree is built from it.
+bool TJwwData::FileInBytes(const QByteArray& bytes, const QString& FName) {
+    ByteCursor in(bytes);
+    return ReadStream(in, FName, -1);
+}
+
 bool TJwwData::ReadFile(const QString& FName, int ZMaxN) {
-    DataInit();
-    LastError.clear();
-    const bool preview = ZMaxN >= 0;
     QFile f;
     if (!OpenJwwFile(FName, f)) {
+        DataInit();
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
     }
     ByteCursor in(f, f.size());
-    TJwwReader reader(*this, in, ZMaxN);
-    if (!reader.ReadHeader()) return false;
-    if (!preview) PublishTextVars(FName);
-    bool ok = reader.ReadEntityList() && reader.ReadBlockDefList();
-    if (ok && !preview && JwwHas(Enthd.jwVer, JwwFeature::EmbeddedImages))
-        ok = reader.ReadImageSection();
-    ok = ok && reader.CheckComplete();
+    return ReadStream(in, FName, ZMaxN);
+}
+
+// ZMaxN < 0 is the full read. A damaged file keeps what was read before the damage, and the
+// block tree is built from it.
+bool TJwwData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
+    DataInit();
+    TJwwReadReport report;
+    const bool ok = ReadParts(in, report, FName, ZMaxN);
+    LastError = report.error;
+    MojiEncode = report.wide;
     MakeBlockTree();
     return ok;
+}
+
+// The header, the object stream and, from the version that has them, the images; false at the
+// first damage.
+bool TJwwData::ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN) {
+    const bool preview = ZMaxN >= 0;
+    TJwwReader reader(*this, in, report);
+    if (!reader.ReadHeader()) return false;
+    if (!preview) PublishTextVars(FName);
+    TJwwObjectReader objects(in, Enthd.jwVer, report, ZMaxN);
+    if (!objects.ReadEntityList(EntitiesOf(*this))) return false;
+    const bool defsRead = objects.ReadBlockDefList(EntBlockDef, EntBlockDefN);
+    Enthd.n2 = EntBlockDefN;
+    if (!defsRead) return false;
+    if (!preview && JwwHas(Enthd.jwVer, JwwFeature::EmbeddedImages) && !reader.ReadImageSection())
+        return false;
+    return reader.CheckComplete();
 }
 
 void TJwwData::PublishTextVars(const QString& FName) const {

@@ -2,7 +2,6 @@
 
 #include "common/byte_fields.h"
 #include "common/numbers.h"
-#include "common/string_utils.h"
 
 #include <initializer_list>
 
@@ -42,25 +41,8 @@ double FiniteOr(double v, double alt) {
 
 } // namespace
 
-TJwwReader::TJwwReader(TJwwData& doc, ByteCursor& in, int maxPasses)
-    : doc(doc), in(in), maxPasses(maxPasses) {}
-
-bool TJwwReader::Fail(const char* text) {
-    if (doc.LastError.isEmpty()) doc.LastError = QString::fromLatin1(text);
-    return false;
-}
-
-QString TJwwReader::ReadStr() {
-    QString s;
-    bool wide = false;
-    in.ReadStr(s, wide);
-    if (wide) doc.MojiEncode = true;
-    return s;
-}
-
-QString TJwwReader::ReadStrClean() {
-    return DelCtrl(ReadStr());
-}
+TJwwReader::TJwwReader(TJwwData& doc, ByteCursor& in, TJwwReadReport& report)
+    : TJwwArchiveReader(in, 0, report), doc(doc) {}
 
 // Reads past the end are not checked one by one: the fields keep their values and the check of
 // the last field fails.
@@ -73,6 +55,7 @@ bool TJwwReader::ReadHeader() {
     if (h.jwID != QLatin1String("JwwData.")) return Fail(kJwwHeaderError);
     in.I32(h.jwVer);
     if (h.jwVer < kJwwVerMin || h.jwVer > kJwwVerMax) return Fail(kJwwVersionError);
+    jwVer = h.jwVer;
     h.strMemo = ReadStr();
     I32s(in, h, {&H::nZumen, &H::nWriteGLay});
     ReadLayerTables();

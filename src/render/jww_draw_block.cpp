@@ -1,5 +1,5 @@
-#include "jww/jww_data.h"
 #include "render/jww_pen.h"
+#include "render/jww_renderer.h"
 
 #include "common/block_transform.h"
 #include "common/colors.h"
@@ -20,34 +20,28 @@ namespace {
 
 using namespace jww_pen;
 
-// The block transform; the records are packed, so their fields pass through values, never
-// references.
-struct Placement {
-    double d, bx, by, b1, b2, b3, b4;
-    QPointF Map(double x, double y) const {
-        double ox, oy;
-        BlkPt(x, y, d, bx, by, b1, b2, b3, b4, ox, oy);
-        return {ox, oy};
-    }
-};
+QPointF Mapped(const TBlockTransform& t, double x, double y) {
+    double ox, oy;
+    t.Map(x, y, ox, oy);
+    return {ox, oy};
+}
 
 } // namespace
 
-void TJwwData::GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, bool lf, double sc,
-                           double bx, double by, double b1, double b2, double b3, double b4) {
-    const Placement p{BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4};
-    const QPointF s = p.Map(e.start_x, e.start_y), t = p.Map(e.end_x, e.end_y);
-    e.start_x = s.x();
-    e.start_y = s.y();
-    e.end_x = t.x();
-    e.end_y = t.y();
+void TJwwRenderer::GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, const TBlockArgs& b) {
+    const TBlockTransform t = b.Transform();
+    const QPointF p1 = Mapped(t, e.start_x, e.start_y), p2 = Mapped(t, e.end_x, e.end_y);
+    e.start_x = p1.x();
+    e.start_y = p1.y();
+    e.end_x = p2.x();
+    e.end_y = p2.y();
     GLDrawLine(dispmode, dcol, e);
 }
 
-void TJwwData::GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, bool lf, double sc,
-                           double bx, double by, double b1, double b2, double b3, double b4) {
+void TJwwRenderer::GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, const TBlockArgs& b) {
     SetLinePen(dispmode, dcol, e.att);
-    const double d = BlockDivisor(lf, sc);
+    const double d = b.Divisor();
+    const double bx = b.bx, by = b.by, b1 = b.b1, b2 = b.b2, b3 = b.b3, b4 = b.b4;
     const bool whole = e.bZenEnFlg != 0;
     if (dispmode) {
         const double sa = whole ? 0.0 : e.radKaishiKaku;
@@ -64,11 +58,10 @@ void TJwwData::GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, bool lf,
     }
 }
 
-void TJwwData::GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, double sc, double bx,
-                          double by, double b1, double b2, double b3, double b4) {
+void TJwwRenderer::GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, const TBlockArgs& b) {
     const TBlkTenResult t =
         BlkTen(e.start_x, e.start_y, e.radKaitenKaku, e.dBairitsu, e.att.nPenStyle,
-               static_cast<int>(e.nCode), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
+               static_cast<int>(e.nCode), b.Divisor(), b.bx, b.by, b.b1, b.b2, b.b3, b.b4);
     e.start_x = t.x;
     e.start_y = t.y;
     e.nCode = static_cast<Cardinal>(t.code);
@@ -77,13 +70,12 @@ void TJwwData::GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, bool lf, d
     GLDrawTen(dispmode, dcol, e);
 }
 
-void TJwwData::GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool lf, double sc,
-                            double bx, double by, double b1, double b2, double b3, double b4) {
-    const double d = BlockDivisor(lf, sc);
+void TJwwRenderer::GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, const TBlockArgs& b) {
+    const TBlockTransform t = b.Transform();
     if (e.att.nPenStyle < kArcSolidStyle) {
-        const Placement p{d, bx, by, b1, b2, b3, b4};
-        const QPointF c[] = {p.Map(e.start_x, e.start_y), p.Map(e.end_x, e.end_y),
-                             p.Map(e.DPoint2_x, e.DPoint2_y), p.Map(e.DPoint3_x, e.DPoint3_y)};
+        const QPointF c[] = {Mapped(t, e.start_x, e.start_y), Mapped(t, e.end_x, e.end_y),
+                             Mapped(t, e.DPoint2_x, e.DPoint2_y),
+                             Mapped(t, e.DPoint3_x, e.DPoint3_y)};
         e.start_x = c[0].x();
         e.start_y = c[0].y();
         e.end_x = c[1].x();
@@ -97,5 +89,6 @@ void TJwwData::GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, bool l
     }
     SetSolidPen(dcol, e.att, e.Color);
     Graph->GLSolidArcBL(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x,
-                        e.DPoint2_y, e.DPoint3_x, e.DPoint3_y, bx, by, b1, b2, b3, b4, d);
+                        e.DPoint2_y, e.DPoint3_x, e.DPoint3_y, t.bx, t.by, t.b1, t.b2, t.b3, t.b4,
+                        t.sc);
 }

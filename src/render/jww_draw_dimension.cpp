@@ -1,5 +1,5 @@
-#include "jww/jww_data.h"
 #include "render/jww_pen.h"
+#include "render/jww_renderer.h"
 
 #include "common/block_transform.h"
 
@@ -31,7 +31,7 @@ void DrawSunpoLines(const TEntJwwSunpo& e, bool hojof, LineFn line, TenFn ten) {
 
 } // namespace
 
-void TJwwData::GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e) {
+void TJwwRenderer::GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e) {
     DrawSunpoLines(
         e, hojof, [&](const TEntJwwLine& l) { GLDrawLine(dispmode, dcol, l); },
         [&](const TEntJwwTen& t) { GLDrawTen(dispmode, dcol, t); });
@@ -40,26 +40,21 @@ void TJwwData::GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJ
 
 // In a block that scales, turns or mirrors, a text that shows the measured length shows the
 // length its dimension line has there.
-void TJwwData::GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e,
-                            bool lf, double sc, double bx, double by, double b1, double b2,
-                            double b3, double b4) {
+void TJwwRenderer::GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e,
+                                const TBlockArgs& b) {
     DrawSunpoLines(
-        e, hojof,
-        [&](const TEntJwwLine& l) {
-            GLDrawLine2(dispmode, dcol, l, lf, sc, bx, by, b1, b2, b3, b4);
-        },
-        [&](const TEntJwwTen& t) {
-            GLDrawTen2(dispmode, dcol, t, lf, sc, bx, by, b1, b2, b3, b4);
-        });
+        e, hojof, [&](const TEntJwwLine& l) { GLDrawLine2(dispmode, dcol, l, b); },
+        [&](const TEntJwwTen& t) { GLDrawTen2(dispmode, dcol, t, b); });
     const TEntJwwMoji& m = e.Moji;
     if (!Shown(hojof, m.att, false)) return;
     // Without a turn, mirror or stretch the stored text is still the length.
-    if (IsBlockIdentity(b1, b2, b3, b4) || !(m.att.nPenWidth & kMeasuredText)) {
-        GLDrawMoji2(dispmode, dcol, m, lf, sc, bx, by, b1, b2, b3, b4);
+    if (b.IsIdentity() || !(m.att.nPenWidth & kMeasuredText)) {
+        GLDrawMoji2(dispmode, dcol, m, b);
         return;
     }
-    const QString sm = BlkSunpoText(
-        e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y, m.att.nPenWidth, m.att.sFlg,
-        GroupScale(EntLgrp, e.Sen.att.nGLayer), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
-    GLDrawMoji3(dispmode, dcol, sm, m, lf, sc, bx, by, b1, b2, b3, b4);
+    const QString sm =
+        BlkSunpoText(e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y, m.att.nPenWidth,
+                     m.att.sFlg, GroupScale(doc.EntLgrp, e.Sen.att.nGLayer), b.Divisor(), b.bx,
+                     b.by, b.b1, b.b2, b.b3, b.b4);
+    GLDrawMoji3(dispmode, dcol, sm, m, b);
 }

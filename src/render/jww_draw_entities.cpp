@@ -1,5 +1,5 @@
-#include "jww/jww_data.h"
 #include "render/jww_pen.h"
+#include "render/jww_renderer.h"
 
 #include "common/colors.h"
 #include "common/globals.h"
@@ -29,7 +29,7 @@ void FillQuadrilateral(const TEntJwwSolid& e) {
 
 } // namespace
 
-void TJwwData::GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e) {
+void TJwwRenderer::GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e) {
     SetLinePen(dispmode, dcol, e.att);
     if (dispmode)
         Graph->GLLineDT(LayerIndex(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y);
@@ -37,7 +37,7 @@ void TJwwData::GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e) {
         Graph->GLLine(e.start_x, e.start_y, e.end_x, e.end_y);
 }
 
-void TJwwData::GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e) {
+void TJwwRenderer::GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e) {
     SetLinePen(dispmode, dcol, e.att);
     const bool whole = e.bZenEnFlg != 0;
     if (dispmode) {
@@ -53,7 +53,7 @@ void TJwwData::GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e) {
     }
 }
 
-void TJwwData::GLDrawTen(bool /*dispmode*/, Cardinal dcol, TEntJwwTen e) {
+void TJwwRenderer::GLDrawTen(bool /*dispmode*/, Cardinal dcol, TEntJwwTen e) {
     // The marker fields count only on a point of the marker style, whatever they hold otherwise.
     const bool marker = e.att.nPenStyle == kMarkerStyle;
     Graph->GLTenMarker(e.start_x, e.start_y, static_cast<int>(e.bKariten),
@@ -62,7 +62,7 @@ void TJwwData::GLDrawTen(bool /*dispmode*/, Cardinal dcol, TEntJwwTen e) {
                        e.att.nPenWidth, dcol);
 }
 
-void TJwwData::GLDrawSolid(bool /*dispmode*/, Cardinal dcol, TEntJwwSolid e) {
+void TJwwRenderer::GLDrawSolid(bool /*dispmode*/, Cardinal dcol, TEntJwwSolid e) {
     SetSolidPen(dcol, e.att, e.Color);
 
     if (e.att.nPenStyle < kArcSolidStyle) {

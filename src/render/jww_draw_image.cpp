@@ -1,6 +1,6 @@
-#include "jww/jww_data.h"
 #include "render/image_loader.h"
 #include "render/jww_pen.h"
+#include "render/jww_renderer.h"
 
 #include "common/block_transform.h"
 #include "common/file_utils.h"
@@ -44,14 +44,14 @@ bool ParseImageText(const QString& s, ImageText& t) {
 // picture the drawing carried, in the document's picture folder: only its file name counts, so
 // that a drawing cannot reach beyond that folder. A name not found as it stands is looked for in
 // the picture folder as well.
-QString PictureFileOf(const TJwwData& doc, const QString& name) {
+QString PictureFileOf(const QString& folder, const QString& name) {
     static const QString kTempPrefix = QStringLiteral("%temp%");
     QString fn = name;
     if (name.startsWith(kTempPrefix)) {
         const QString base = BindImageSafeName(name.mid(kTempPrefix.size()));
-        fn = doc.BindImageFolder.isEmpty() ? base : AddDelim(doc.BindImageFolder) + base;
+        fn = folder.isEmpty() ? base : AddDelim(folder) + base;
     }
-    return FindImageFile(fn, doc.BindImageFolder);
+    return FindImageFile(fn, folder);
 }
 
 // Without the display mode a frame in the text's pen stands in for the picture.
@@ -70,11 +70,10 @@ struct BlockImageBox {
 // The lower left corner through the block; the width and height are the lengths that the sides
 // along the text's base line and across it take in the block, and the turn is the direction the
 // picture's own bottom edge takes.
-BlockImageBox ImageBoxInBlock(const TEntJwwMoji& e, const ImageText& t, double d, double bx,
-                              double by, double b1, double b2, double b3, double b4) {
-    const auto map = [&](double x, double y) {
+BlockImageBox ImageBoxInBlock(const TEntJwwMoji& e, const ImageText& t, const TBlockTransform& xf) {
+    const auto map = [&xf](double x, double y) {
         double ox, oy;
-        BlkPt(x, y, d, bx, by, b1, b2, b3, b4, ox, oy);
+        xf.Map(x, y, ox, oy);
         return QPointF(ox, oy);
     };
     const double sx = e.start_x, sy = e.start_y;
@@ -92,7 +91,7 @@ BlockImageBox ImageBoxInBlock(const TEntJwwMoji& e, const ImageText& t, double d
 
 } // namespace
 
-void TJwwData::GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e) {
+void TJwwRenderer::GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e) {
     ImageText t;
     if (!ParseImageText(e.str, t)) return;
     const double x1 = e.start_x, y1 = e.start_y, x2 = x1 + t.w, y2 = y1 + t.h;
@@ -100,21 +99,21 @@ void TJwwData::GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e) {
         DrawFrame(dcol, e.att, x1, y1, x2, y2, t.deg);
         return;
     }
-    const QString fn = PictureFileOf(*this, t.name);
+    const QString fn = PictureFileOf(doc.BindImageFolder, t.name);
     if (t.simple)
         Graph->GLImage(x1, y1, x2, y2, 1, fn);
     else
         Graph->GLImage2(x1, y1, x2, y2, t.trimX, t.trimY, t.trimSize, t.deg, fn);
 }
 
-void TJwwData::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, bool lf, double sc,
-                            double bx, double by, double b1, double b2, double b3, double b4) {
+void TJwwRenderer::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e,
+                                const TBlockArgs& b) {
     ImageText t;
     if (!ParseImageText(e.str, t)) return;
-    const BlockImageBox b = ImageBoxInBlock(e, t, lf ? 1.0 : sc, bx, by, b1, b2, b3, b4);
+    const BlockImageBox box = ImageBoxInBlock(e, t, b.Transform());
     if (dispmode)
-        Graph->GLImage2(b.x1, b.y1, b.x2, b.y2, t.trimX, t.trimY, t.trimSize, b.deg,
-                        PictureFileOf(*this, t.name));
+        Graph->GLImage2(box.x1, box.y1, box.x2, box.y2, t.trimX, t.trimY, t.trimSize, box.deg,
+                        PictureFileOf(doc.BindImageFolder, t.name));
     else
-        DrawFrame(dcol, e.att, b.x1, b.y1, b.x2, b.y2, b.deg);
+        DrawFrame(dcol, e.att, box.x1, box.y1, box.x2, box.y2, box.deg);
 }

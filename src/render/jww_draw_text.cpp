@@ -1,5 +1,5 @@
-#include "jww/jww_data.h"
 #include "render/jww_pen.h"
+#include "render/jww_renderer.h"
 
 #include "common/block_transform.h"
 #include "common/globals.h"
@@ -43,10 +43,10 @@ void SetTextPen(Cardinal dcol, TEntJwwAttr att) {
 
 } // namespace
 
-void TJwwData::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e) {
+void TJwwRenderer::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e) {
     // A text that describes a picture is drawn by the picture routines, never as text.
     if (IsBmText(e.str)) return;
-    CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);
     Graph->GLAText3(e.start_x, e.start_y, e.end_x, e.end_y, f.h, f.w, e.dKankaku, f.Ftyp, f.font,
@@ -55,30 +55,28 @@ void TJwwData::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e
 
 // Inside a block the scale variables show the reference's layer group, as the draw-all loop set
 // it for the node; with lf set they show the text's own.
-void TJwwData::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e, bool lf,
-                           double sc, double bx, double by, double b1, double b2, double b3,
-                           double b4) {
+void TJwwRenderer::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoji& e,
+                               const TBlockArgs& b) {
     if (IsBmText(e.str)) return;
-    if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    if (b.lf) CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);
     const TBlkMojiResult r =
         BlkMoji(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h, e.dKankaku,
-                static_cast<int>(e.nMojiShu), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4);
+                static_cast<int>(e.nMojiShu), b.Divisor(), b.bx, b.by, b.b1, b.b2, b.b3, b.b4);
     Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.sy, r.sx, r.sp, f.Ftyp, f.font, e.str);
 }
 
 // The re-measured text of a dimension takes the rounded sizes and is centred where the stored
 // text was, since its length differs from the stored one.
-void TJwwData::GLDrawMoji3(bool /*dispmode*/, Cardinal dcol, const QString& sm,
-                           const TEntJwwMoji& e, bool lf, double sc, double bx, double by,
-                           double b1, double b2, double b3, double b4) {
+void TJwwRenderer::GLDrawMoji3(bool /*dispmode*/, Cardinal dcol, const QString& sm,
+                               const TEntJwwMoji& e, const TBlockArgs& b) {
     if (IsBmText(sm)) return;
-    if (lf) CurGLayScale = GroupScale(EntLgrp, e.att.nGLayer);
+    if (b.lf) CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
     SetTextPen(dcol, e.att);
     const MojiFace f = FaceOf(e);
-    const TBlkMojiResult r =
-        BlkMojiBox(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h, e.dKankaku,
-                   static_cast<int>(e.nMojiShu), BlockDivisor(lf, sc), bx, by, b1, b2, b3, b4, sm);
+    const TBlkMojiResult r = BlkMojiBox(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h,
+                                        e.dKankaku, static_cast<int>(e.nMojiShu), b.Divisor(), b.bx,
+                                        b.by, b.b1, b.b2, b.b3, b.b4, sm);
     Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.rsy, r.rsx, r.rsp, f.Ftyp, f.font, sm);
 }

@@ -188,3 +188,30 @@ TtamsaLtype JwwLtypeDecode(Cardinal bits, double dotLength) {
     t.pit = PatternLength(t);
     return t;
 }
+
+namespace {
+
+void SetDefaultPens(TgraAttribute& att) {
+    att.SetBackColor(att.GetBackColorNo());
+    att.SetDefaultColor();
+    att.SetDefaultWidth();
+    att.SetDefaultTenR();
+}
+
+} // namespace
+
+void JwcFileColorSet(TgraAttribute& att, const TViewSwitches& sw) {
+    if (sw.coljwc != 0) SetDefaultPens(att);
+}
+
+void JwcFileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+    if (sw.ltypjwc != 0) att.SetDefaultLtype();
+}
+
+void JwsFileColorSet(TgraAttribute& att, const TViewSwitches& sw) {
+    if (sw.coljws != 0) SetDefaultPens(att);
+}
+
+void JwsFileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+    if (sw.ltypjws != 0) att.SetDefaultLtype();
+}

@@ -1,4 +1,4 @@
-#include "jww/jww_data.h"
+#include "render/jww_renderer.h"
 
 #include "common/extents.h"
 #include "common/geometry.h"
@@ -18,25 +18,10 @@ constexpr double kSame = 1e-12;
 constexpr int kArcSteps = 72;           // a sampled arc gives kArcSteps + 1 points
 constexpr double kEmptyExtent = 200;    // the start-up box, for a drawing without points
 constexpr double kSinglePointGrow = 10; // a box that is one point is made visible
-constexpr int kFontPrefixMax = 3;       // leading "@" of vertical-writing font names
 
 bool Near(double a, double b) {
     return std::fabs(a - b) <= kSame;
 }
-
-// The first n elements of v that really exist: a count from a damaged file may exceed them.
-template <class V>
-int Count(const V& v, int n) {
-    return std::clamp(n, 0, int(v.size()));
-}
-
-template <class V, class F>
-void ForEach(V& v, int n, F f) {
-    for (int i = 0; i < Count(v, n); ++i)
-        f(v[i]);
-}
-
-// ---- extents ----
 
 // The box being gathered; inverted (empty) until a point counts, so that a point that is
 // ignored (non-finite or far out) never leaves a stale box behind.
@@ -74,12 +59,12 @@ void AddSampled(const PointSink& add, double cx, double cy, double r, double h, 
     }
 }
 
-void AddLine(const PointSink& add, const TEntJwwLine& e) {
+void Add(const PointSink& add, const TEntJwwLine& e) {
     add(e.start_x, e.start_y);
     add(e.end_x, e.end_y);
 }
 
-void AddEnko(const PointSink& add, const TEntJwwEnko& e) {
+void Add(const PointSink& add, const TEntJwwEnko& e) {
     if (e.bZenEnFlg == 0) {
         AddSampled(add, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku,
                    e.radKaishiKaku, e.radEnkoKaku / kArcSteps);
@@ -93,7 +78,7 @@ void AddEnko(const PointSink& add, const TEntJwwEnko& e) {
     }
 }
 
-void AddTen(const PointSink& add, const TEntJwwTen& e) {
+void Add(const PointSink& add, const TEntJwwTen& e) {
     add(e.start_x, e.start_y);
 }
 
@@ -102,7 +87,7 @@ bool HasBaseLine(const TEntJwwMojiFix& e) {
     return std::fabs(e.end_x - e.start_x) > kSame || std::fabs(e.end_y - e.start_y) > kSame;
 }
 
-void AddMoji(const PointSink& add, const TEntJwwMoji& e) {
+void Add(const PointSink& add, const TEntJwwMoji& e) {
     if (!HasBaseLine(e)) return;
     add(e.start_x, e.start_y);
     add(e.end_x, e.end_y);
@@ -114,13 +99,13 @@ void AddMoji(const PointSink& add, const TEntJwwMoji& e) {
     add(e.start_x + w, e.start_y + h);
 }
 
-void AddSunpo(const PointSink& add, const TEntJwwSunpo& e) {
-    AddLine(add, e.Sen);
+void Add(const PointSink& add, const TEntJwwSunpo& e) {
+    Add(add, e.Sen);
     add(e.Moji.start_x, e.Moji.start_y);
     add(e.Moji.end_x, e.Moji.end_y);
     if (e.bSxfMode == 0) return;
-    AddLine(add, e.Ho1);
-    AddLine(add, e.Ho2);
+    Add(add, e.Ho1);
+    Add(add, e.Ho2);
 }
 
 // Arc solids keep centre, radius, flatness, tilt, start and swept angle and a shape value zf
@@ -140,7 +125,7 @@ void AddArcSolid(const PointSink& add, const TEntJwwSolid& e) {
     AddSampled(add, cx, cy, r, h, tilt, t0, step);
 }
 
-void AddSolid(const PointSink& add, const TEntJwwSolid& e) {
+void Add(const PointSink& add, const TEntJwwSolid& e) {
     if (e.att.nPenStyle > 100) {
         AddArcSolid(add, e);
         return;
@@ -151,67 +136,44 @@ void AddSolid(const PointSink& add, const TEntJwwSolid& e) {
     add(e.DPoint3_x, e.DPoint3_y);
 }
 
-// The entities of the drawing or of one block definition.
-struct Contents {
-    const QVector<TEntJwwLine>& line;
-    int lineN;
-    const QVector<TEntJwwEnko>& enko;
-    int enkoN;
-    const QVector<TEntJwwTen>& ten;
-    int tenN;
-    const QVector<TEntJwwMoji>& moji;
-    int mojiN;
-    const QVector<TEntJwwSunpo>& sunpo;
-    int sunpoN;
-    const QVector<TEntJwwSolid>& solid;
-    int solidN;
-};
+// Block references add nothing of their own: their contents come through the block tree.
+void Add(const PointSink&, const TEntJwwBlock&) {}
 
-Contents ContentsOf(const TJwwData& d) {
-    return {d.EntLine, d.EntLineN, d.EntEnko,  d.EntEnkoN,  d.EntTen,   d.EntTenN,
-            d.EntMoji, d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN};
-}
-
-Contents ContentsOf(const TEntJwwBlockDef& d) {
-    return {d.mLine, d.mLineN, d.mEnko,  d.mEnkoN,  d.mTen,   d.mTenN,
-            d.mMoji, d.mMojiN, d.mSunpo, d.mSunpoN, d.mSolid, d.mSolidN};
-}
-
-void AddContents(const PointSink& add, const Contents& c) {
-    const auto to = [&add](auto fn) { return [&add, fn](const auto& e) { fn(add, e); }; };
-    ForEach(c.line, c.lineN, to(AddLine));
-    ForEach(c.enko, c.enkoN, to(AddEnko));
-    ForEach(c.ten, c.tenN, to(AddTen));
-    ForEach(c.moji, c.mojiN, to(AddMoji));
-    ForEach(c.sunpo, c.sunpoN, to(AddSunpo));
-    ForEach(c.solid, c.solidN, to(AddSolid));
+void AddContents(const PointSink& add, const TJwwConstEntityList& list) {
+    ForEachEntity(list, [&add](const auto& e) { Add(add, e); });
 }
 
 // The point that starts the box: the first of these kinds the drawing has. Some of them (an
 // arc's centre, a block reference's insertion point) count only in this role.
-bool FirstPoint(const TJwwData& d, double& x, double& y) {
-    const auto take = [&x, &y](double px, double py) {
-        x = px;
-        y = py;
-        return true;
-    };
-    if (Count(d.EntLine, d.EntLineN) > 0) return take(d.EntLine[0].start_x, d.EntLine[0].start_y);
-    if (Count(d.EntEnko, d.EntEnkoN) > 0) return take(d.EntEnko[0].start_x, d.EntEnko[0].start_y);
-    if (Count(d.EntTen, d.EntTenN) > 0) return take(d.EntTen[0].start_x, d.EntTen[0].start_y);
-    if (Count(d.EntMoji, d.EntMojiN) > 0 && HasBaseLine(d.EntMoji[0]))
-        return take(d.EntMoji[0].start_x, d.EntMoji[0].start_y);
-    if (Count(d.EntSunpo, d.EntSunpoN) > 0)
-        return take(d.EntSunpo[0].Sen.start_x, d.EntSunpo[0].Sen.start_y);
-    if (Count(d.EntSolid, d.EntSolidN) > 0)
-        return take(d.EntSolid[0].start_x, d.EntSolid[0].start_y);
-    if (Count(d.EntBlock, d.EntBlockN) > 0)
-        return take(d.EntBlock[0].DPKijunTen_x, d.EntBlock[0].DPKijunTen_y);
-    return false;
+template <class E>
+bool Seed(const E& e, double& x, double& y) {
+    x = e.start_x;
+    y = e.start_y;
+    return true;
 }
 
-const TEntJwwBlockDef* DefinitionOf(const TJwwData& d, const TEntJwwBlockTree& node) {
-    if (node.defno < 0 || node.defno >= Count(d.EntBlockDef, d.EntBlockDefN)) return nullptr;
-    return &d.EntBlockDef[node.defno];
+bool Seed(const TEntJwwMoji& e, double& x, double& y) {
+    x = e.start_x;
+    y = e.start_y;
+    return HasBaseLine(e);
+}
+
+bool Seed(const TEntJwwSunpo& e, double& x, double& y) {
+    return Seed(e.Sen, x, y);
+}
+
+bool Seed(const TEntJwwBlock& e, double& x, double& y) {
+    x = e.DPKijunTen_x;
+    y = e.DPKijunTen_y;
+    return true;
+}
+
+bool FirstPoint(const TJwwConstEntityList& list, double& x, double& y) {
+    bool found = false;
+    ForEachKind(list, [&](const auto& kind) {
+        if (!found && kind.Size() > 0) found = Seed((*kind.a)[0], x, y);
+    });
+    return found;
 }
 
 void PublishExtents(const Box& b) {
@@ -227,168 +189,18 @@ void PublishExtents(const Box& b) {
     ExtY2 = b.y2 + grow;
 }
 
-// ---- document transforms ----
-
-// Coordinates v -> (v - c) * sc + c + d and sizes s -> s * sc: a shift when sc is 1 and c is 0,
-// a scaling about c when d is 0.
-struct DocMap {
-    double cx, cy, sc, dx, dy;
-
-    double X(double x) const { return (x - cx) * sc + cx + dx; }
-    double Y(double y) const { return (y - cy) * sc + cy + dy; }
-};
-
-template <class E>
-void MapStart(const DocMap& m, E& e) {
-    e.start_x = m.X(e.start_x);
-    e.start_y = m.Y(e.start_y);
-}
-
-template <class E>
-void MapEnd(const DocMap& m, E& e) {
-    e.end_x = m.X(e.end_x);
-    e.end_y = m.Y(e.end_y);
-}
-
-void MapLine(const DocMap& m, TEntJwwLine& e) {
-    MapStart(m, e);
-    MapEnd(m, e);
-}
-
-void MapEnko(const DocMap& m, TEntJwwEnko& e) {
-    MapStart(m, e);
-    e.dHankei *= m.sc;
-}
-
-void MapTen(const DocMap& m, TEntJwwTen& e) {
-    MapStart(m, e);
-    e.dBairitsu *= m.sc;
-}
-
-void MapMoji(const DocMap& m, TEntJwwMoji& e) {
-    MapStart(m, e);
-    MapEnd(m, e);
-}
-
-void MapSunpo(const DocMap& m, TEntJwwSunpo& e) {
-    MapLine(m, e.Sen);
-    MapMoji(m, e.Moji);
-    if (e.bSxfMode == 0) return;
-    MapLine(m, e.Ho1);
-    MapLine(m, e.Ho2);
-    for (TEntJwwTen* t : {&e.Te1, &e.Te2, &e.Kt1, &e.Kt2})
-        MapTen(m, *t);
-}
-
-// An arc solid's other fields are sizes and angles; only its radius scales.
-void MapSolid(const DocMap& m, TEntJwwSolid& e) {
-    MapStart(m, e);
-    if (e.att.nPenStyle > 100) {
-        e.end_x *= m.sc;
-        return;
-    }
-    MapEnd(m, e);
-    e.DPoint2_x = m.X(e.DPoint2_x);
-    e.DPoint2_y = m.Y(e.DPoint2_y);
-    e.DPoint3_x = m.X(e.DPoint3_x);
-    e.DPoint3_y = m.Y(e.DPoint3_y);
-}
-
-void MapBlock(const DocMap& m, TEntJwwBlock& e) {
-    e.DPKijunTen_x = m.X(e.DPKijunTen_x);
-    e.DPKijunTen_y = m.Y(e.DPKijunTen_y);
-    e.dBairitsuX *= m.sc;
-    e.dBairitsuY *= m.sc;
-}
-
-// Block definitions have their own coordinates and stay as they are.
-void MapEntities(TJwwData& d, const DocMap& m) {
-    const auto with = [&m](auto fn) { return [&m, fn](auto& e) { fn(m, e); }; };
-    ForEach(d.EntLine, d.EntLineN, with(MapLine));
-    ForEach(d.EntEnko, d.EntEnkoN, with(MapEnko));
-    ForEach(d.EntTen, d.EntTenN, with(MapTen));
-    ForEach(d.EntMoji, d.EntMojiN, with(MapMoji));
-    ForEach(d.EntSunpo, d.EntSunpoN, with(MapSunpo));
-    ForEach(d.EntSolid, d.EntSolidN, with(MapSolid));
-    ForEach(d.EntBlock, d.EntBlockN, with(MapBlock));
-}
-
-// ---- paper ----
-
-struct PaperSize {
-    int code;
-    double px; // long side, mm
-    double py; // short side, mm
-};
-
-// Codes 0..4 are A0..A4; the first row also serves every unknown code.
-constexpr PaperSize kPaperSizes[] = {
-    {0, 1189, 841},   {1, 841, 594},     {2, 594, 420},      {3, 420, 297},
-    {4, 297, 210},    {8, 1682, 1189},   {9, 2378, 1682},    {10, 3364, 2378},
-    {11, 4756, 3364}, {12, 10000, 7073}, {13, 50000, 35366}, {14, 100000, 70732},
-};
-
 } // namespace
 
-void TJwwData::GetMinMaxZahyo() {
+void GetMinMaxZahyo(const TJwwContents& contents) {
     ClearUpperVectorState(); // the read and the start of the application may have left it dirty
     Box box;
     double x, y;
-    if (FirstPoint(*this, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
-    AddContents(PointSink{box}, ContentsOf(*this));
-    ForEach(std::as_const(EntBlockTree), EntBlockTreeN, [&](const TEntJwwBlockTree& node) {
-        if (const TEntJwwBlockDef* def = DefinitionOf(*this, node))
-            AddContents(PointSink{box, &node}, ContentsOf(*def));
-    });
-    PublishExtents(box);
-}
-
-void TJwwData::GetPaperSize(double& px, double& py) const {
-    const auto* hit = std::find_if(std::begin(kPaperSizes), std::end(kPaperSizes),
-                                   [this](const PaperSize& p) { return p.code == Enthd.nZumen; });
-    const PaperSize& p = hit != std::end(kPaperSizes) ? *hit : kPaperSizes[0];
-    px = p.px;
-    py = p.py;
-}
-
-int TJwwData::GetFontNamesIndex(const QString& s) const {
-    QString name = s;
-    for (int i = 0; i < kFontPrefixMax && name.startsWith(u'@'); ++i)
-        name.remove(0, 1);
-    const int n = Count(FontNames, FontNameN);
-    for (int i = 0; i < n; ++i) {
-        if (FontNames[i] == name) return i;
+    if (FirstPoint(contents.entities, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
+    AddContents(PointSink{box}, contents.entities);
+    for (int i = 0; i < contents.TreeSize(); ++i) {
+        const TEntJwwBlockTree& node = contents.EntBlockTree[i];
+        if (const TEntJwwBlockDef* def = contents.DefinitionOf(node))
+            AddContents(PointSink{box, &node}, EntitiesOf(*def));
     }
-    return -1;
-}
-
-// Names are kept as stored, with any "@"; the lookup ignores it.
-void TJwwData::GetFontNames() {
-    FontNameN = 0;
-    FontNames.clear();
-    const auto note = [this](const QString& name) {
-        if (GetFontNamesIndex(name) >= 0) return;
-        FontNames.append(name);
-        ++FontNameN;
-    };
-    const auto texts = [&note](const QVector<TEntJwwMoji>& v, int n) {
-        ForEach(v, n, [&note](const TEntJwwMoji& e) { note(e.strFontName); });
-    };
-    const auto dims = [&note](const QVector<TEntJwwSunpo>& v, int n) {
-        ForEach(v, n, [&note](const TEntJwwSunpo& e) { note(e.Moji.strFontName); });
-    };
-    texts(EntMoji, EntMojiN);
-    dims(EntSunpo, EntSunpoN);
-    ForEach(std::as_const(EntBlockDef), EntBlockDefN, [&](const TEntJwwBlockDef& d) {
-        texts(d.mMoji, d.mMojiN);
-        dims(d.mSunpo, d.mSunpoN);
-    });
-}
-
-void TJwwData::MoveEntALL(double dx, double dy) {
-    MapEntities(*this, DocMap{0, 0, 1, dx, dy});
-}
-
-void TJwwData::ScaleEntALL(double cx, double cy, double sc) {
-    MapEntities(*this, DocMap{cx, cy, sc, 0, 0});
+    PublishExtents(box);
 }

@@ -30,11 +30,6 @@ inline double GroupScale(const QVector<TEntJwwLayerGroup>& groups, int group) {
     return s > 0 ? s : 1;
 }
 
-// The divisor of block-transformed coordinates: with lf set it is 1 whatever sc is.
-inline double BlockDivisor(bool lf, double sc) {
-    return lf ? 1.0 : sc;
-}
-
 // While auxiliary lines are hidden, an entity in the auxiliary pen is left out, and a line or arc
 // also when it has the auxiliary line type.
 constexpr int kAuxiliary = 9;

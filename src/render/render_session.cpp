@@ -6,8 +6,7 @@
 #include "graphics/qt_canvas.h"
 #include "graphics/tgraph2.h"
 #include "graphics/view_state.h"
-#include "jww/jww_data.h"
-#include "render/jww_environment.h"
+#include "render/jw_kinds.h"
 
 #include <QTemporaryDir>
 
@@ -52,25 +51,31 @@ void SetStartupAttributes(TgraAttribute& att, int colback) {
     att.SetGrayColor(kReferenceGrey);
 }
 
-TOpenResult OpenJwwView(TJwwData& doc, const QString& fn, QSize size, const QString& imageFolder) {
-    if (!doc.FileCheck(fn)) return TOpenResult::NotJww;
-    TViewSwitches sw;
-    SetStartupAttributes(*GraAtt, sw.colback);
+TOpenResult OpenJwDocument(TJwDocument& doc, const QString& fn, TgraAttribute& att,
+                           TViewSwitches& sw, const TOpenSteps& steps) {
+    if (!doc.FileCheck(fn)) return TOpenResult::Unrecognised;
     CurFileName = fn;
     CurFileTime = FileDosTime(fn);
-    doc.BindImageFolder = imageFolder.isEmpty() ? QString() : AddDelim(imageFolder);
-    doc.BindImageExp = !imageFolder.isEmpty();
-    doc.BindImageExr = true; // the image list is read as the window reads it
+    if (steps.beforeRead) steps.beforeRead();
     const bool complete = doc.FileIn(fn);
-    doc.BindImageExplode();
-    JwwFileColorSet(doc, *GraAtt, sw.coljww, sw.c300dpi, sw.colback);
-    JwwFileLtypeSet(doc, *GraAtt, sw.ltypjww, sw.c300dpi, sw.ltypmmdot);
+    if (!complete && steps.partialRead) steps.partialRead();
+    doc.FileColorSet(att, sw);
+    doc.FileLtypeSet(att, sw);
     doc.SetGAttLayer();
     doc.GetMinMaxZahyo();
+    return complete ? TOpenResult::Complete : TOpenResult::Partial;
+}
+
+TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size) {
+    TViewSwitches sw;
+    TOpenSteps steps;
+    steps.beforeRead = [&sw] { SetStartupAttributes(*GraAtt, sw.colback); };
+    const TOpenResult result = OpenJwDocument(doc, fn, *GraAtt, sw, steps);
+    if (result == TOpenResult::Unrecognised) return result;
     ViewW = size.width();
     ViewH = size.height();
     ViewFit(0, 0, 1);
-    return complete ? TOpenResult::Complete : TOpenResult::Partial;
+    return result;
 }
 
 QImage RenderView(const std::function<void()>& draw) {
@@ -86,15 +91,18 @@ QImage RenderView(const std::function<void()>& draw) {
     return image;
 }
 
-TJwwRender RenderJwwFile(const QString& fn, QSize size) {
+TJwRender RenderJwFile(const QString& fn, QSize size) {
+    TJwRender r;
+    const TJwKind* kind = JwKindOf(fn);
+    if (!kind || !kind->make) return r;
     TgraAttribute att;
     const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
     const QTemporaryDir images;
-    TJwwData doc;
-    TJwwRender r;
-    r.result = OpenJwwView(doc, fn, size, images.isValid() ? images.path() : QString());
-    if (r.result == TOpenResult::NotJww) return r;
-    r.error = doc.LastError;
-    r.image = RenderView([&doc] { doc.GLDrawALL(); });
+    const std::unique_ptr<TJwDocument> doc =
+        kind->make(images.isValid() ? images.path() : QString());
+    r.result = OpenJwView(*doc, fn, size);
+    if (r.result == TOpenResult::Unrecognised) return r;
+    r.error = doc->LastError();
+    r.image = RenderView([&doc] { doc->GLDrawALL(); });
     return r;
 }

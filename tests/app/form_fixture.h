@@ -24,7 +24,12 @@ public:
 
     bool FileCheck(const QString&) override { return Record("FileCheck", checkResult); }
     bool FileIn(const QString&) override { return Record("FileIn", readResult); }
+    QString LastError() const override { return readResult ? QString() : "damaged"; }
     void DataFree() override { Record("DataFree", true); }
+    void FileColorSet(TgraAttribute&, TViewSwitches&) override { Record("FileColorSet", true); }
+    void FileLtypeSet(TgraAttribute&, const TViewSwitches&) override {
+        Record("FileLtypeSet", true);
+    }
     void SetGAttLayer() override { Record("SetGAttLayer", true); }
     void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
     void GLDrawALL() override { Record("GLDrawALL", true); }
@@ -36,6 +41,7 @@ public:
         y2 = paper[3];
         return true;
     }
+    void Accept(TJwDocumentVisitor&) const override {}
 
     bool checkResult = true;
     bool readResult = true;

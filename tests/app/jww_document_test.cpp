@@ -1,5 +1,5 @@
-#include "app/jww_document.h"
 #include "form_fixture.h"
+#include "render/jww_document.h"
 
 #include "jww_test_writer.h"
 

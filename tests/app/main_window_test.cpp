@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {
     const QString fn = MakeFile("plan.jww");
     form->JwFileOpen(fn);
     EXPECT_EQ(log, CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
-                            "jws.DataFree", "jww.FileIn", "jww.SetGAttLayer", "jww.GetMinMaxZahyo",
-                            "jww.GLDrawALL"}));
+                            "jws.DataFree", "jww.FileIn", "jww.FileColorSet", "jww.FileLtypeSet",
+                            "jww.SetGAttLayer", "jww.GetMinMaxZahyo", "jww.GLDrawALL"}));
     EXPECT_EQ(CurFileName, fn);
     EXPECT_TRUE(form->messages.isEmpty());
 }
@@ -246,16 +246,6 @@ TEST_F(MainWindowTest, ReferenceFileIsLookedForBesideEachDrawing) {
     ASSERT_EQ(RefVarN, 1);
     EXPECT_EQ(RefVars[0].name, "%%site");
     EXPECT_EQ(RefVars[0].value, "Tokyo");
-}
-
-TEST_F(MainWindowTest, DosEraDrawingsGetTheDefaultPensOfTheCurrentBackground) {
-    auto form = MakeForm();
-    GraAtt->SetBackColor(1);
-    GraAtt->SetAttrCol(2, 0xFF123456u);
-    GraAtt->SetAttrTyppa1(2, 0, 9.0);
-    form->JwFileOpen(MakeFile("old.jwc"));
-    EXPECT_EQ(GraAtt->GetAttrColcol(2), 0xFFFFFFFFu);
-    EXPECT_DOUBLE_EQ(GraAtt->GetAttrTyppa1(2, 0), 0.36);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "jww_test_support.h"
 
+#include "jww/byte_cursor.h"
 #include "jww/jww_bind_image.h"
-#include "jww/jww_reader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,10 +68,7 @@ protected:
         EXPECT_TRUE(device.open(QIODevice::ReadOnly));
         ByteCursor memory(bytes);
         ByteCursor windowed(device, bytes.size(), window);
-        TJwwReader reader(d, window > 0 ? windowed : memory, -1);
-        if (reader.ReadHeader() && reader.ReadEntityList() && reader.ReadBlockDefList() &&
-            reader.ReadImageSection())
-            reader.CheckComplete();
+        d.ReadStream(window > 0 ? windowed : memory, QString(), -1);
         return Summary(d, d.BindImageFolder);
     }
 };

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(JwwDrawAllTest, EmptyDocumentDrawsNothing) {
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_TRUE(canvas.calls.empty());
 }
 
@@ -49,7 +49,7 @@ TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
     AddLine(LayerAttr(1, 1), 1);
     AddLine(LayerAttr(2, 1), 2);
     AddSolid(LayerAttr(1, 1));
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls),
               (Calls{"FillPolygon", "Line", "Line", "Polyline", "FillPolygon"}));
     const auto first = std::find(canvas.calls.begin(), canvas.calls.end(), "Line(50 40,150 40)");
@@ -79,7 +79,7 @@ TEST_F(JwwDrawAllTest, PicturesFirstTextsAndDimensionsLast) {
     AddPoint(LayerAttr(1, 1));
     AddSolid(LayerAttr(1, 1));
     const Calls drawing{"Polyline", "FillPolygon", "FillPolygon", "Text", "Line", "Text", "Text"};
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls), drawing);
 
     // The same elements in a block definition, drawn once more through an identity node.
@@ -99,7 +99,7 @@ TEST_F(JwwDrawAllTest, PicturesFirstTextsAndDimensionsLast) {
     node.r1 = node.r4 = 1;
     Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
     canvas.calls.clear();
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     Calls twice = drawing;
     twice.insert(twice.end(), drawing.begin(), drawing.end());
     EXPECT_EQ(Drawn(canvas.calls), twice);
@@ -131,7 +131,7 @@ TEST_F(JwwDrawAllTest, LayerStates) {
         att.SetAttrLayer(2 * 16 + 5, row.state);
         doc.EntLine.clear();
         AddLine(LayerAttr(1, 1, row.group, row.layer), 0);
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         EXPECT_EQ(canvas.calls, row.calls);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(JwwDrawAllTest, GroupStatesGovernAllTheirLayers) {
     AddLine(LayerAttr(1, 1, 1, 4), 0);
     AddLine(LayerAttr(1, 1, 1, 3), 1);
     AddLine(LayerAttr(1, 1, 2, 4), 2);
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(canvas.calls,
               (Calls{"Stroke(#ff808080,1,Solid)", "Fill(#ff808080)", "Line(50 50,150 50)"}));
 }
@@ -195,7 +195,7 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
             AddSolid(a);
             break;
         }
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         EXPECT_EQ(!Drawn(canvas.calls).empty(), row.drawn);
     }
 }
@@ -203,12 +203,12 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
 // The loop hands the display mode on: dashes with it, one plain line without.
 TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
     AddLine(LayerAttr(1, 2), 0);
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_GT(Drawn(canvas.calls).size(), 1u);
 
     canvas.calls.clear();
     att.SetDisplayMode(false);
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls), (Calls{"Line"}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(JwwDrawAllTest, CountsBeyondTheArrays) {
     AddSolid(LayerAttr(1, 1));
     doc.EntSolidN = -5;
     doc.EntBlockTreeN = 3;
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls), (Calls{"Line", "FillPolygon"}));
 }
 
@@ -251,14 +251,14 @@ TEST_F(JwwDrawAllTest, BlockNodesSetTheGroupScale) {
         AddNode(3, 0);
         AddNode(row.group, row.defno);
         CurGLayScale = 7;
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         EXPECT_EQ(CurGLayScale, row.expected);
     }
 
     // Without group records at all.
     doc.DataInit();
     AddNode(3, 0);
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     EXPECT_EQ(CurGLayScale, 1);
 }
 

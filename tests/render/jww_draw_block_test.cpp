@@ -23,9 +23,6 @@ Calls Lines(const Calls& calls) {
 }
 
 // A block transform: where the definition's origin lands and the 2x2 matrix.
-struct Xf {
-    double bx, by, b1, b2, b3, b4;
-};
 constexpr Xf kTurned90By2{5, 0, 0, -2, 2, 0};   // at (5, 0), scale 2, turned 90 degrees
 constexpr Xf kMirroredX{5, 0, -1, 0, 0, 1};     // at (5, 0), mirrored in x
 constexpr Xf kStretchedX{5, 0, 2, 0, 0, 1};     // at (5, 0), twice as wide
@@ -93,7 +90,7 @@ protected:
     }
     // The canvas calls of drawing the document, forgotten afterwards.
     Calls DrawAll() {
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         Calls c = canvas.calls;
         canvas.Forget();
         return c;
@@ -158,7 +155,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
         AddArc(LayerAttr(1, 1), row.whole, kPi / 2);
         doc.EntBlockTree.clear();
         AddNode(row.t);
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         ASSERT_FALSE(canvas.polylines.empty());
         ExpectBox(Bounds(canvas.polylines), row.box);
         canvas.Forget();
@@ -168,7 +165,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
 TEST_F(JwwDrawBlockTest, SolidsFollowTheNodeTransform) {
     AddSolid(LayerAttr(1, 1));
     AddNode(kTurned90By2);
-    doc.GLDrawALL();
+    Draw().GLDrawALL();
     ASSERT_EQ(canvas.fills.size(), 1u);
     ExpectBox(Bounds(canvas.fills), {80, 30, 100, 50});
     // The corners keep their order: (0, 0) (1, 0) (1, 1) (0, 1) become (5, 0) (5, 2) (3, 2) (3, 0).
@@ -197,7 +194,7 @@ TEST_F(JwwDrawBlockTest, ArcSolidsFollowTheNodeTransformAndKeepTheirColour) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         att.SetAttrLayer(0, row.layerState);
-        doc.GLDrawALL();
+        Draw().GLDrawALL();
         EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), row.fill),
                   canvas.calls.end());
         ASSERT_EQ(canvas.fills.size(), 1u);
@@ -235,7 +232,7 @@ TEST_F(JwwDrawBlockTest, PointsAndMarkers) {
         plain.start_x = row.x;
         plain.start_y = row.y;
         plain.radKaitenKaku = row.rot;
-        doc.GLDrawTen(false, 0, plain);
+        Draw().GLDrawTen(false, 0, plain);
         EXPECT_EQ(inBlock, canvas.calls);
         canvas.Forget();
     }
@@ -362,7 +359,8 @@ TEST_F(JwwDrawBlockTest, DivisorAndLf) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sc);
-        doc.GLDrawLine2(false, 0, {LayerAttr(1, 1), 0, 0, 1, 0}, row.lf, row.sc, 2, 1, 1, 0, 0, 1);
+        Draw().GLDrawLine2(false, 0, {LayerAttr(1, 1), 0, 0, 1, 0},
+                           {row.lf, row.sc, 2, 1, 1, 0, 0, 1});
         ASSERT_FALSE(canvas.calls.empty());
         EXPECT_EQ(canvas.calls.back(), row.line);
         canvas.Forget();

@@ -16,9 +16,6 @@
 namespace {
 
 // A block transform: where the definition's origin lands and the 2x2 matrix.
-struct Xf {
-    double bx, by, b1, b2, b3, b4;
-};
 constexpr Xf kIdentityAt{-5, 0, 1, 0, 0, 1}; // moved only
 constexpr Xf kScaled2{-5, 0, 2, 0, 0, 2};    // at (-5, 0), scaled by 2
 
@@ -59,26 +56,17 @@ PartRef PartOf(const TEntJwwSunpo& e, Part p) {
 
 // The routines of the simple entities, plain or through the block t.
 struct PartDrawer {
-    TJwwData& doc;
+    TJwwRenderer r;
     std::optional<Xf> t;
 
-    void operator()(const TEntJwwLine& l) const {
-        if (t)
-            doc.GLDrawLine2(false, 0, l, false, 1, t->bx, t->by, t->b1, t->b2, t->b3, t->b4);
-        else
-            doc.GLDrawLine(false, 0, l);
+    void operator()(const TEntJwwLine& l) {
+        t ? r.GLDrawLine2(false, 0, l, InBlock(*t)) : r.GLDrawLine(false, 0, l);
     }
-    void operator()(const TEntJwwTen& p) const {
-        if (t)
-            doc.GLDrawTen2(false, 0, p, false, 1, t->bx, t->by, t->b1, t->b2, t->b3, t->b4);
-        else
-            doc.GLDrawTen(false, 0, p);
+    void operator()(const TEntJwwTen& p) {
+        t ? r.GLDrawTen2(false, 0, p, InBlock(*t)) : r.GLDrawTen(false, 0, p);
     }
-    void operator()(const TEntJwwMoji& m) const {
-        if (t)
-            doc.GLDrawMoji2(false, 0, m, false, 1, t->bx, t->by, t->b1, t->b2, t->b3, t->b4);
-        else
-            doc.GLDrawMoji(false, 0, m);
+    void operator()(const TEntJwwMoji& m) {
+        t ? r.GLDrawMoji2(false, 0, m, InBlock(*t)) : r.GLDrawMoji(false, 0, m);
     }
 };
 
@@ -97,19 +85,19 @@ protected:
         canvas.Forget();
         return c;
     }
+    using JwwRenderTest::Draw;
     Calls Draw(const TEntJwwSunpo& e, bool hojof, std::optional<Xf> t = std::nullopt) {
         if (t)
-            doc.GLDrawSunpo2(false, hojof, 0, e, false, 1, t->bx, t->by, t->b1, t->b2, t->b3,
-                             t->b4);
+            Draw().GLDrawSunpo2(false, hojof, 0, e, InBlock(*t));
         else
-            doc.GLDrawSunpo(false, hojof, 0, e);
+            Draw().GLDrawSunpo(false, hojof, 0, e);
         return Take();
     }
     // The given parts drawn one by one with the routines of the simple entities, plain or
     // through the block t.
     Calls DrawParts(const TEntJwwSunpo& e, const std::vector<Part>& parts,
                     std::optional<Xf> t = std::nullopt) {
-        const PartDrawer draw{doc, t};
+        PartDrawer draw{Draw(), t};
         for (Part p : parts)
             std::visit([&](const auto* part) { draw(*part); }, PartOf(e, p));
         return Take();

@@ -74,7 +74,7 @@ TEST_F(JwwDrawEntitiesTest, LineWidth) {
         SCOPED_TRACE(row.stroke);
         canvas.Forget();
         att.SetDisplayMode(row.dispmode);
-        doc.GLDrawLine(row.dispmode, 0, Line(Attr(3, 1, row.width), 0, 0, 10, 0));
+        Draw().GLDrawLine(row.dispmode, 0, Line(Attr(3, 1, row.width), 0, 0, 10, 0));
         EXPECT_EQ(canvas.calls, (Calls{row.stroke, "Fill(#ff00c000)", "Line(50 50,150 50)"}));
     }
 }
@@ -85,13 +85,13 @@ TEST_F(JwwDrawEntitiesTest, LineTypesArePatternsInDisplayModeOnly) {
     const TEntJwwLine first = Line(Attr(1, 2), 0, 0, 2.16, 0);
     const TEntJwwLine joining = Line(Attr(1, 2), 2.16, 0, 3.24, 0);
 
-    doc.GLDrawLine(true, 0, first);
-    doc.GLDrawLine(true, 0, joining);
+    Draw().GLDrawLine(true, 0, first);
+    Draw().GLDrawLine(true, 0, joining);
     EXPECT_EQ(Lines(canvas), (Calls{"Line(50 50,53.6 50)", "Line(60.8 50,64.4 50)",
                                     "Line(64.4 50,68 50)", "Line(71.6 50,75.2 50)"}));
 
     canvas.Forget();
-    doc.GLDrawLine(false, 0, first);
+    Draw().GLDrawLine(false, 0, first);
     EXPECT_EQ(Lines(canvas), (Calls{"Line(50 50,71.6 50)"}));
 }
 
@@ -115,7 +115,7 @@ TEST_F(JwwDrawEntitiesTest, ArcsAndWholeCircles) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         canvas.Forget();
-        doc.GLDrawEnko(row.dispmode, 0, row.e);
+        Draw().GLDrawEnko(row.dispmode, 0, row.e);
         ASSERT_EQ(canvas.polylines.size(), 1u);
         const Shape& arc = canvas.polylines[0];
         ASSERT_EQ(arc.size(), 73u);
@@ -126,7 +126,7 @@ TEST_F(JwwDrawEntitiesTest, ArcsAndWholeCircles) {
 
     // A patterned whole circle runs its dashes from angle 0 round the full turn.
     canvas.Forget();
-    doc.GLDrawEnko(true, 0, Circle(2, 1, 1, 0.5));
+    Draw().GLDrawEnko(true, 0, Circle(2, 1, 1, 0.5));
     EXPECT_TRUE(canvas.polylines.empty());
     const Calls lines = Lines(canvas);
     ASSERT_GT(lines.size(), 20u);
@@ -135,7 +135,7 @@ TEST_F(JwwDrawEntitiesTest, ArcsAndWholeCircles) {
 
 // Flatness 0.5 and tilt 45°: the major axis runs up to the right, the minor one is half as long.
 TEST_F(JwwDrawEntitiesTest, TiltedEllipse) {
-    doc.GLDrawEnko(false, 0, Circle(1, 1, 0, 0, 0.5, kPi / 4));
+    Draw().GLDrawEnko(false, 0, Circle(1, 1, 0, 0, 0.5, kPi / 4));
     ASSERT_EQ(canvas.polylines.size(), 1u);
     const Shape& e = canvas.polylines[0];
     const double c = std::sqrt(0.5);
@@ -153,7 +153,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
     p.dBairitsu = 2;
 
     p.att = Attr(1, 100);
-    doc.GLDrawTen(true, 0, p);
+    Draw().GLDrawTen(true, 0, p);
     EXPECT_EQ(Lines(canvas), (Calls{"Line(64.6447 14.6447,135.355 85.3553)"}));
 
     const struct {
@@ -171,7 +171,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
         canvas.Forget();
         p.att = Attr(1, row.style);
         p.bKariten = row.kariten;
-        doc.GLDrawTen(true, 0, p);
+        Draw().GLDrawTen(true, 0, p);
         EXPECT_TRUE(Lines(canvas).empty());
         EXPECT_EQ(canvas.fills.empty() ? 0 : canvas.fills[0].size(), row.fillPoints);
         EXPECT_EQ(canvas.polylines.empty() ? 0 : canvas.polylines[0].size(), row.polylinePoints);
@@ -201,8 +201,8 @@ TEST_F(JwwDrawEntitiesTest, SolidColours) {
         canvas.Forget();
         att.SetAttrLayer(0, row.layerState);
         att.SetAll1Color(row.all1, 0xFF00FF00);
-        doc.GLDrawSolid(true, row.dcol,
-                        Solid(Attr(row.pen, 1), {0, 0, 1, 0, 1, 1, 0, 1}, 0x000000FF));
+        Draw().GLDrawSolid(true, row.dcol,
+                           Solid(Attr(row.pen, 1), {0, 0, 1, 0, 1, 1, 0, 1}, 0x000000FF));
         ASSERT_GE(canvas.calls.size(), 3u);
         EXPECT_EQ(canvas.calls[0], "Stroke(" + row.colour + ",1,Solid)");
         EXPECT_EQ(canvas.calls[1], "Fill(" + row.colour + ")");
@@ -231,13 +231,13 @@ TEST_F(JwwDrawEntitiesTest, ArcSolids) {
         canvas.Forget();
         std::vector<double> v = quarter;
         v.push_back(row.zf);
-        doc.GLDrawSolid(true, 0, Solid(Attr(1, row.style), v));
+        Draw().GLDrawSolid(true, 0, Solid(Attr(1, row.style), v));
         EXPECT_EQ(canvas.fills.empty() ? 0 : canvas.fills[0].size(), row.fillPoints);
         EXPECT_EQ(canvas.polylines.empty() ? 0 : canvas.polylines[0].size(), row.polylinePoints);
     }
 
     canvas.Forget();
-    doc.GLDrawSolid(true, 0, Solid(Attr(1, 101), {5, 0, 2, 1, 0, 0, kPi / 2, 0}));
+    Draw().GLDrawSolid(true, 0, Solid(Attr(1, 101), {5, 0, 2, 1, 0, 0, kPi / 2, 0}));
     ASSERT_EQ(canvas.fills.size(), 1u);
     const Shape& sector = canvas.fills[0];
     ExpectNear(sector[0], {120, 50});

@@ -35,9 +35,10 @@ protected:
         doc.BindImageFolder = Path("tmp/img") + "/";
     }
 
+    using PictureTest::Draw;
     Calls Draw(const QString& s, bool dispmode = true, Cardinal dcol = 0) {
         canvas.Forget();
-        doc.GLDrawImage(dispmode, dcol, ImageText(s));
+        Draw().GLDrawImage(dispmode, dcol, ImageText(s));
         return canvas.calls;
     }
 };
@@ -198,8 +199,8 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
     for (const auto& row : rows) {
         canvas.Forget();
         // The image text at the definition's origin.
-        doc.GLDrawImage2(row.dispmode, kGreen, ImageText(row.text, 0, 0), row.lf, row.sc, row.bx,
-                         row.by, row.b1, row.b2, row.b3, row.b4);
+        Draw().GLDrawImage2(row.dispmode, kGreen, ImageText(row.text, 0, 0),
+                            {row.lf, row.sc, row.bx, row.by, row.b1, row.b2, row.b3, row.b4});
         EXPECT_EQ(canvas.calls, row.calls) << row.what;
     }
 }
@@ -217,8 +218,8 @@ TEST_F(JwwDrawImageTest, DrawingCreatesAndRemovesNoFile) {
     };
     for (const char* text : texts)
         for (const bool dispmode : {true, false}) {
-            doc.GLDrawImage(dispmode, 0, ImageText(text));
-            doc.GLDrawImage2(dispmode, 0, ImageText(text), false, 1, 0, 0, 1, 0, 0, 1);
+            Draw().GLDrawImage(dispmode, 0, ImageText(text));
+            Draw().GLDrawImage2(dispmode, 0, ImageText(text), TBlockArgs());
         }
     EXPECT_EQ(Listing(), before);
 }

@@ -34,9 +34,6 @@ struct Text3 {
 };
 
 // A block transform: where the definition's origin lands and the 2x2 matrix.
-struct Xf {
-    double bx, by, b1, b2, b3, b4;
-};
 constexpr Xf kIdentity{0, 0, 1, 0, 0, 1};
 constexpr Xf kStretchedX{5, 0, 2, 0, 0, 1}; // at (5, 0), twice as wide
 constexpr Xf kMirroredX{5, 0, -1, 0, 0, 1}; // at (5, 0), mirrored in x
@@ -67,7 +64,7 @@ protected:
         return c;
     }
     void DrawInBlock(const TEntJwwMoji& e, const Xf& t, bool lf = false, double sc = 1) {
-        doc.GLDrawMoji2(false, 0, e, lf, sc, t.bx, t.by, t.b1, t.b2, t.b3, t.b4);
+        Draw().GLDrawMoji2(false, 0, e, InBlock(t, lf, sc));
     }
 };
 
@@ -77,7 +74,7 @@ protected:
 TEST_F(JwwDrawTextTest, GLDrawMojiDrawsItsGlyphsInThePenColour) {
     TEntJwwMoji e = Moji("AB", LayerAttr(2, 1));
     e.dKankaku = 0;
-    doc.GLDrawMoji(false, 0, e);
+    Draw().GLDrawMoji(false, 0, e);
     EXPECT_EQ(Take(), (Calls{"Stroke(#ff00aa00,1,Solid)", "Fill(#ff00aa00)",
                              "Text(\"A\",ＭＳ ゴシック,20,0,50 30,[0.5 0 0 1 25 0])",
                              "Text(\"B\",ＭＳ ゴシック,20,0,55 30,[0.5 0 0 1 27.5 0])"}));
@@ -98,7 +95,7 @@ TEST_F(JwwDrawTextTest, GLDrawMojiColours) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         att.SetAttrLayer(kGroup * 16 + kLayer, row.layerState);
-        doc.GLDrawMoji(false, row.dcol, Moji("A", LayerAttr(2, 1, kGroup, kLayer)));
+        Draw().GLDrawMoji(false, row.dcol, Moji("A", LayerAttr(2, 1, kGroup, kLayer)));
         const Calls calls = Take();
         ASSERT_GE(calls.size(), 3u);
         EXPECT_EQ(calls[1], row.fill);
@@ -133,7 +130,7 @@ TEST_F(JwwDrawTextTest, GLDrawMojiPassesSizesFontAndStyle) {
         SCOPED_TRACE(row.name);
         TEntJwwMoji e = Moji(QStringLiteral("A漢"));
         row.change(e);
-        doc.GLDrawMoji(false, 0, e);
+        Draw().GLDrawMoji(false, 0, e);
         const Calls calls = Take();
         EXPECT_EQ(Glyphs(calls), "A漢");
         EXPECT_EQ(calls, Reference(row.expected, e.str));
@@ -145,12 +142,12 @@ TEST_F(JwwDrawTextTest, GLDrawMojiPassesSizesFontAndStyle) {
 TEST_F(JwwDrawTextTest, ImageTextsAreNotDrawnAsText) {
     doc.EntLgrp[0].adScale = 50;
     const TEntJwwMoji picture = Moji("^@BMa.bmp,10,10");
-    doc.GLDrawMoji(false, 0, picture);
+    Draw().GLDrawMoji(false, 0, picture);
     DrawInBlock(picture, kIdentity, true);
     EXPECT_EQ(Take(), Calls{});
     EXPECT_EQ(CurGLayScale, 1);
 
-    doc.GLDrawMoji(false, 0, Moji("^@BM"));
+    Draw().GLDrawMoji(false, 0, Moji("^@BM"));
     EXPECT_EQ(Glyphs(Take()), "^@BM");
     DrawInBlock(Moji("^@BM"), kIdentity);
     EXPECT_EQ(Glyphs(Take()), "^@BM");
@@ -172,11 +169,11 @@ TEST_F(JwwDrawTextTest, GLDrawMojiSetsTheLayerGroupScale) {
         SCOPED_TRACE(row.name);
         if (row.group < 16) doc.EntLgrp[row.group].adScale = row.scale;
         CurGLayScale = 7;
-        doc.GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, row.group)));
+        Draw().GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, row.group)));
         EXPECT_EQ(CurGLayScale, row.expected);
     }
     doc.EntLgrp.clear(); // a document without the table
-    doc.GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, 3)));
+    Draw().GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, 3)));
     EXPECT_EQ(CurGLayScale, 1);
 }
 

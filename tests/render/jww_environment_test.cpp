@@ -320,3 +320,40 @@ TEST(JwwEnvironment, UserLineTypesUseAtMostTenPitches) {
 }
 
 } // namespace
+
+namespace {
+
+// JWC, JWK and JWS documents get the default pens of the background the last document left,
+// and the default line types; a switch at 0 leaves the table alone.
+TEST(JwwEnvironment, KindsWithoutPensGetTheDefaultsOfTheCurrentBackground) {
+    struct Row {
+        const char* what;
+        void (*colorSet)(TgraAttribute&, const TViewSwitches&);
+        void (*ltypeSet)(TgraAttribute&, const TViewSwitches&);
+        int TViewSwitches::*colorSwitch;
+        int TViewSwitches::*ltypeSwitch;
+    };
+    const Row rows[] = {
+        {"jwc", JwcFileColorSet, JwcFileLtypeSet, &TViewSwitches::coljwc, &TViewSwitches::ltypjwc},
+        {"jws", JwsFileColorSet, JwsFileLtypeSet, &TViewSwitches::coljws, &TViewSwitches::ltypjws},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int on : {1, 0}) {
+            TgraAttribute att;
+            att.SetBackColor(1);
+            att.SetAttrCol(2, 0xFF123456u);
+            att.SetAttrTyppa1(2, 0, 9.0);
+            TViewSwitches sw;
+            sw.*row.colorSwitch = on;
+            sw.*row.ltypeSwitch = on;
+            row.colorSet(att, sw);
+            row.ltypeSet(att, sw);
+            EXPECT_EQ(att.GetBackColorNo(), 1);
+            EXPECT_EQ(att.GetAttrColcol(2), on ? 0xFFFFFFFFu : 0xFF123456u); // white on black
+            EXPECT_DOUBLE_EQ(att.GetAttrTyppa1(2, 0), on ? 0.36 : 9.0);
+        }
+    }
+}
+
+} // namespace

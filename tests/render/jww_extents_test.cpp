@@ -1,6 +1,7 @@
 #include "jww_test_support.h"
 
 #include "common/globals.h"
+#include "render/jww_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ protected:
     void TearDown() override { ResetGlobals(); }
 
     void ExpectExtents(const Extents& e) {
-        doc.GetMinMaxZahyo();
+        GetMinMaxZahyo(ContentsOf(doc));
         EXPECT_NEAR(ExtX1, e.x1, kTol);
         EXPECT_NEAR(ExtY1, e.y1, kTol);
         EXPECT_NEAR(ExtX2, e.x2, kTol);
@@ -190,7 +191,7 @@ TEST_F(JwwExtentsTest, ArcSolidsCountTheirShapePoints) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " zf " << row.zf);
         doc.EntSolid[0] = ArcSolid(row.style, 0, 0, r, kPi / 4, kPi / 2, row.zf);
-        doc.GetMinMaxZahyo();
+        GetMinMaxZahyo(ContentsOf(doc));
         EXPECT_NEAR(ExtY1, row.y1, kTol);
         EXPECT_NEAR(ExtY2, row.y2, kTol);
     }

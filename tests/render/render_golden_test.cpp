@@ -114,7 +114,7 @@ protected:
     }
 
     void ExpectGoldenFile(const JwwTestWriter& w, const QString& name) {
-        const TJwwRender r = RenderJwwFile(Save(w), kSize);
+        const TJwRender r = RenderJwFile(Save(w), kSize);
         ASSERT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
         const QImage actual = r.image.convertToFormat(QImage::Format_ARGB32);
         const QString golden =

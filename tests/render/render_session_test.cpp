@@ -1,5 +1,7 @@
 #include "render/render_session.h"
 
+#include "render/jww_document.h"
+
 #include "../jww/jww_test_support.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
@@ -40,12 +42,13 @@ protected:
     }
 
     TgraAttribute att;
+    TJwwDocument jww{QString()};
     const QSize size{100, 80};
 };
 
 TEST_F(RenderSessionTest, OpeningTakesTheDrawingsPensLayersExtentsAndFitsTheView) {
     const QString path = Save(BlackDrawing());
-    ASSERT_EQ(OpenJwwView(doc, path, size), TOpenResult::Complete);
+    ASSERT_EQ(OpenJwView(jww, path, size), TOpenResult::Complete);
     EXPECT_TRUE(att.GetDisplayMode());
     EXPECT_EQ(att.GetBackColorNo(), 1);
     EXPECT_EQ(att.GetBackColor(), kBlack);
@@ -65,15 +68,15 @@ TEST_F(RenderSessionTest, OpeningTakesTheDrawingsPensLayersExtentsAndFitsTheView
 TEST_F(RenderSessionTest, ADamagedDrawingKeepsWhatWasReadAndItsPens) {
     const QByteArray whole = BlackDrawing().Bytes();
     const QString path = Save(JwwTestWriter().Raw(whole.left(whole.size() - 30)));
-    EXPECT_EQ(OpenJwwView(doc, path, size), TOpenResult::Partial);
-    EXPECT_EQ(doc.EntLineN, 1);
+    EXPECT_EQ(OpenJwView(jww, path, size), TOpenResult::Partial);
+    EXPECT_EQ(jww.Data().EntLineN, 1);
     EXPECT_EQ(att.GetBackColor(), kBlack);
     EXPECT_DOUBLE_EQ(ExtX2, 50);
 }
 
 TEST_F(RenderSessionTest, AForeignFileChangesNothing) {
     const QString path = Save(JwwTestWriter().Raw("JwsData.").I32(700), QStringLiteral("a.jww"));
-    EXPECT_EQ(OpenJwwView(doc, path, size), TOpenResult::NotJww);
+    EXPECT_EQ(OpenJwView(jww, path, size), TOpenResult::Unrecognised);
     EXPECT_FALSE(att.GetDisplayMode()); // not even the start-up attributes
     EXPECT_TRUE(CurFileName.isEmpty());
     EXPECT_DOUBLE_EQ(ExtX1, -200);
@@ -96,7 +99,7 @@ TEST_F(RenderSessionTest, GraphDrawsOnlyWhileTheRenderRuns) {
 }
 
 TEST_F(RenderSessionTest, RenderingAFileLeavesTheGlobalPointersAsTheyWere) {
-    const TJwwRender r = RenderJwwFile(Save(BlackDrawing()), size);
+    const TJwRender r = RenderJwFile(Save(BlackDrawing()), size);
     EXPECT_EQ(r.result, TOpenResult::Complete);
     EXPECT_TRUE(r.error.isEmpty());
     ASSERT_EQ(r.image.size(), size);

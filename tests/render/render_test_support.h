@@ -4,6 +4,7 @@
 // small record builders.
 
 #include "jww/jww_data.h"
+#include "render/jww_renderer.h"
 
 #include "../graphics/recording_canvas.h"
 #include "common/globals.h"
@@ -52,6 +53,13 @@ void Append(QVector<Ent>& ents, int& n, const Ent& e) {
     n = static_cast<int>(ents.size());
 }
 
+// A block placement (bx, by, b1..b4) as the tests write it, and the block arguments of the
+// in-block routines from it.
+using Xf = TBlockTransform;
+inline TBlockArgs InBlock(const Xf& t, bool lf = false, double sc = 1) {
+    return {lf, sc, t.bx, t.by, t.b1, t.b2, t.b3, t.b4};
+}
+
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
 class JwwRenderTest : public ::testing::Test {
@@ -69,6 +77,9 @@ protected:
         ViewY2 = 5;
     }
     void TearDown() override { ResetGlobals(); }
+
+    // The renderer of doc as it stands.
+    TJwwRenderer Draw() const { return TJwwRenderer(ContentsOf(doc)); }
 
     TgraAttribute att;
     RecordingCanvas canvas;

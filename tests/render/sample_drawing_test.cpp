@@ -32,7 +32,7 @@ TEST_F(SampleDrawingTest, IsWhatItsGeneratorWrites) {
 }
 
 TEST_F(SampleDrawingTest, OpensCompletely) {
-    const TJwwRender r = RenderJwwFile(kSample, QSize(160, 120));
+    const TJwRender r = RenderJwFile(kSample, QSize(160, 120));
     EXPECT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
     EXPECT_FALSE(r.image.isNull());
 }

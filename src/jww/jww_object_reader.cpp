@@ -1,10 +1,8 @@
-#include "jww/jww_reader.h"
+#include "jww/jww_object_reader.h"
 
 #include "common/numbers.h"
 
 #include <bit>
-#include <cstring>
-#include <type_traits>
 
 // Fixed parts are copied byte for byte into the packed records.
 static_assert(std::endian::native == std::endian::little);
@@ -16,31 +14,12 @@ constexpr int kBlockDefStep = 500;
 // Class names longer than the archive's work buffer are damage.
 constexpr int kClassNameMax = 2048;
 
-template <class T>
-EntitySlots<T> Slots(QVector<T>& a, int& n) {
-    return {&a, &n};
-}
-
-EntityTarget ModelTarget(TJwwData& d) {
-    return {{Slots(d.EntLine, d.EntLineN), Slots(d.EntEnko, d.EntEnkoN), Slots(d.EntTen, d.EntTenN),
-             Slots(d.EntMoji, d.EntMojiN), Slots(d.EntSunpo, d.EntSunpoN),
-             Slots(d.EntSolid, d.EntSolidN), Slots(d.EntBlock, d.EntBlockN)},
-            &d.EntNo,
-            0,
-            kModelStep};
-}
-
-EntityTarget DefTarget(TEntJwwBlockDef& d) {
-    return {{Slots(d.mLine, d.mLineN), Slots(d.mEnko, d.mEnkoN), Slots(d.mTen, d.mTenN),
-             Slots(d.mMoji, d.mMojiN), Slots(d.mSunpo, d.mSunpoN), Slots(d.mSolid, d.mSolidN),
-             Slots(d.mBlock, d.mBlockN)},
-            &d.mNo,
-            0,
-            kBlockDefStep};
-}
-
-void Trim(EntityTarget& t) {
-    std::apply([](auto&... kind) { ((kind.a->resize(*kind.n), kind.a->squeeze()), ...); }, t.kinds);
+// Trimmed to their counts once a list is read, so that the arrays hold no spare capacity.
+void Trim(const TJwwEntityList& list) {
+    ForEachKind(list, [](const auto& kind) {
+        kind.a->resize(*kind.n);
+        kind.a->squeeze();
+    });
 }
 
 void RepairMojiSize(TEntJwwMojiFix& m) {
@@ -74,51 +53,21 @@ qint64 MinBlockDefBytes(int attrSize) {
 } // namespace
 
 // The entity classes in the order of their type codes 1..7.
-const TJwwReader::ClassEntry TJwwReader::kClasses[7] = {
-    {"CDataSen", &TJwwReader::ReadObject<TEntJwwLine>},
-    {"CDataEnko", &TJwwReader::ReadObject<TEntJwwEnko>},
-    {"CDataTen", &TJwwReader::ReadObject<TEntJwwTen>},
-    {"CDataMoji", &TJwwReader::ReadObject<TEntJwwMoji>},
-    {"CDataSunpou", &TJwwReader::ReadObject<TEntJwwSunpo>},
-    {"CDataSolid", &TJwwReader::ReadObject<TEntJwwSolid>},
-    {"CDataBlock", &TJwwReader::ReadObject<TEntJwwBlock>},
+const TJwwObjectReader::ClassEntry TJwwObjectReader::kClasses[kJwwEntityKinds] = {
+    {"CDataSen", &TJwwObjectReader::ReadObject<TEntJwwLine>},
+    {"CDataEnko", &TJwwObjectReader::ReadObject<TEntJwwEnko>},
+    {"CDataTen", &TJwwObjectReader::ReadObject<TEntJwwTen>},
+    {"CDataMoji", &TJwwObjectReader::ReadObject<TEntJwwMoji>},
+    {"CDataSunpou", &TJwwObjectReader::ReadObject<TEntJwwSunpo>},
+    {"CDataSolid", &TJwwObjectReader::ReadObject<TEntJwwSolid>},
+    {"CDataBlock", &TJwwObjectReader::ReadObject<TEntJwwBlock>},
 };
 
-// A count that the rest of the file cannot hold is cut to what it could; the read then fails
-// after taking what is there. One partly stored object is allowed for.
-qint64 TJwwReader::BoundedCount(std::uint32_t count, qint64 minBytes, bool& clamped) const {
-    const qint64 bound = in.Remaining() / minBytes + 1;
-    clamped = count > bound;
-    return clamped ? bound : qint64(count);
-}
+TJwwObjectReader::TJwwObjectReader(ByteCursor& in, int jwVer, TJwwReadReport& report,
+                                   int maxPasses)
+    : TJwwArchiveReader(in, jwVer, report), maxPasses(maxPasses) {}
 
-bool TJwwReader::ReadRaw(void* dst, std::size_t offset, std::size_t size) {
-    const char* p = in.Take(qsizetype(size));
-    if (!p) return false;
-    std::memcpy(static_cast<char*>(dst) + offset, p, size);
-    return true;
-}
-
-// Files before the 15-byte attribute lack nPenWidth: two zero bytes go after the seventh byte.
-template <class T>
-bool TJwwReader::ReadFixed(T& rec, std::size_t size) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    T fixed;
-    if (Has(JwwFeature::Attr15)) {
-        if (!ReadRaw(&fixed, 0, size)) return false;
-    } else {
-        const char* p = in.Take(qsizetype(size - 2));
-        if (!p) return false;
-        auto* bytes = reinterpret_cast<char*>(&fixed);
-        std::memcpy(bytes, p, 7);
-        std::memset(bytes + 7, 0, 2);
-        std::memcpy(bytes + 9, p + 7, size - 9);
-    }
-    rec = fixed;
-    return true;
-}
-
-void TJwwReader::ReadTenTail(TEntJwwTen& r, double plainBairitsu) {
+void TJwwObjectReader::ReadTenTail(TEntJwwTen& r, double plainBairitsu) {
     if (r.att.nPenStyle == 100) {
         ReadRaw(&r, kTenFixedSize, sizeof r - kTenFixedSize);
         return;
@@ -128,25 +77,25 @@ void TJwwReader::ReadTenTail(TEntJwwTen& r, double plainBairitsu) {
     r.dBairitsu = plainBairitsu;
 }
 
-bool TJwwReader::ReadRecord(TEntJwwLine& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwLine& r) {
     return ReadFixed(r, sizeof r);
 }
 
-bool TJwwReader::ReadRecord(TEntJwwEnko& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwEnko& r) {
     return ReadFixed(r, sizeof r);
 }
 
-bool TJwwReader::ReadRecord(TEntJwwBlock& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwBlock& r) {
     return ReadFixed(r, sizeof r);
 }
 
-bool TJwwReader::ReadRecord(TEntJwwTen& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwTen& r) {
     if (!ReadFixed(r, kTenFixedSize)) return false;
     ReadTenTail(r, 1.0);
     return true;
 }
 
-bool TJwwReader::ReadRecord(TEntJwwSolid& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwSolid& r) {
     if (!ReadFixed(r, kSolidFixedSize)) return false;
     if (r.att.nPenColor == 10)
         ReadRaw(&r, kSolidFixedSize, sizeof r - kSolidFixedSize);
@@ -155,7 +104,7 @@ bool TJwwReader::ReadRecord(TEntJwwSolid& r) {
     return true;
 }
 
-bool TJwwReader::ReadRecord(TEntJwwMoji& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwMoji& r) {
     if (!ReadFixed<TEntJwwMojiFix>(r, sizeof(TEntJwwMojiFix))) return false;
     r.strFontName = ReadStrClean();
     r.str = ReadStrClean();
@@ -165,7 +114,7 @@ bool TJwwReader::ReadRecord(TEntJwwMoji& r) {
 
 // Only the text's fixed part and, in extended dimensions, the last point decide whether the
 // dimension was read; a stream that ended earlier fails those too.
-bool TJwwReader::ReadRecord(TEntJwwSunpo& r) {
+bool TJwwObjectReader::ReadRecord(TEntJwwSunpo& r) {
     ReadFixed(r.att, sizeof r.att);
     ReadFixed(r.Sen, sizeof r.Sen);
     if (!ReadRecord(r.Moji)) return false;
@@ -185,8 +134,8 @@ bool TJwwReader::ReadRecord(TEntJwwSunpo& r) {
 }
 
 template <class T>
-void TJwwReader::ReadObject(EntityTarget& target, int type) {
-    EntitySlots<T>& kind = std::get<EntitySlots<T>>(target.kinds);
+void TJwwObjectReader::ReadObject(Target& target, int type) {
+    const TJwwEntityArray<T, false>& kind = target.list.Kind<T>();
     QVector<T>& a = *kind.a;
     int& n = *kind.n;
     if (n >= a.size()) a.resize((n / target.step + 1) * target.step);
@@ -198,11 +147,11 @@ void TJwwReader::ReadObject(EntityTarget& target, int type) {
         Fail(kJwwFileIoError);
         return;
     }
-    if (target.orderUsed < target.order->size())
-        (*target.order)[target.orderUsed++] = {type, n - 1};
+    QVector<TEntJwwNo>& order = *target.list.order;
+    if (target.orderUsed < order.size()) order[target.orderUsed++] = {type, n - 1};
 }
 
-bool TJwwReader::ReadClassName(QByteArray& name) {
+bool TJwwObjectReader::ReadClassName(QByteArray& name) {
     std::uint16_t schema = 0;
     std::uint16_t len = 0;
     in.U16(schema);
@@ -211,13 +160,13 @@ bool TJwwReader::ReadClassName(QByteArray& name) {
     return true;
 }
 
-int TJwwReader::TagFailed() {
+int TJwwObjectReader::TagFailed() {
     Fail(kJwwFileIoError);
     return kTagFailed;
 }
 
 // The entity class a tag selects (index into kClasses), kNoClass or kTagFailed.
-int TJwwReader::ReadTag() {
+int TJwwObjectReader::ReadTag() {
     std::uint16_t tag = 0;
     if (!in.U16(tag)) return TagFailed();
     if (tag == 0xFFFF) {
@@ -243,7 +192,7 @@ int TJwwReader::ReadTag() {
 
 // Every object of a known class counts and advances the running index, read or not; a tag
 // that selects no class is passed over.
-bool TJwwReader::ReadObjects(EntityTarget& target, qint64 n) {
+bool TJwwObjectReader::ReadObjects(Target& target, qint64 n) {
     qint64 taken = 0;
     while (taken < n && !LimitReached()) {
         ++passes;
@@ -257,47 +206,41 @@ bool TJwwReader::ReadObjects(EntityTarget& target, qint64 n) {
     return true;
 }
 
-// n becomes the list's length: the stored count, or what the rest of the file could hold. The
-// order list gets that many entries, and the arrays end trimmed to their counts.
-bool TJwwReader::ReadObjectList(EntityTarget& target, std::uint32_t count, int& n) {
+// The order count becomes the list's length: the stored count, or what the rest of the file
+// could hold. The order list gets that many entries, and the arrays end trimmed to their counts.
+bool TJwwObjectReader::ReadObjectList(Target& target, std::uint32_t count) {
     bool clamped = false;
     const qint64 bounded = BoundedCount(count, MinObjectBytes(AttrSize()), clamped);
-    n = int(bounded);
-    target.order->resize(bounded);
+    *target.list.orderCount = int(bounded);
+    target.list.order->resize(bounded);
     const bool ok = ReadObjects(target, bounded);
-    Trim(target);
+    Trim(target.list);
     if (!ok) return false;
     return clamped ? Fail(kJwwFileIoError) : true;
 }
 
-bool TJwwReader::CheckComplete() {
-    return in.Failed() ? Fail(kJwwFileIoError) : true;
-}
-
-bool TJwwReader::ReadEntityList() {
+bool TJwwObjectReader::ReadEntityList(const TJwwEntityList& target) {
     std::uint32_t count = 0;
     if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
-    doc.Enthd.n2 = 0;
-    doc.EntBlockDefN = 0;
-    EntityTarget target = ModelTarget(doc);
-    return ReadObjectList(target, count, doc.Enthd.n1);
+    Target t{target, kModelStep};
+    return ReadObjectList(t, count);
 }
 
-bool TJwwReader::ReadBlockDefList() {
+bool TJwwObjectReader::ReadBlockDefList(QVector<TEntJwwBlockDef>& defs, int& defN) {
     if (LimitReached()) return true;
     std::uint32_t count = 0;
     if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
     bool clamped = false;
     const qint64 n = BoundedCount(count, MinBlockDefBytes(AttrSize()), clamped);
-    doc.Enthd.n2 = doc.EntBlockDefN = int(n);
-    doc.EntBlockDef.resize(n);
+    defN = int(n);
+    defs.resize(n);
     for (qint64 d = 0; d < n && !LimitReached(); ++d)
-        if (!ReadBlockDef(doc.EntBlockDef[d], int(d + 1))) return false;
+        if (!ReadBlockDef(defs[d], int(d + 1))) return false;
     return clamped ? Fail(kJwwFileIoError) : true;
 }
 
 // The definition's class tag carries nothing the reader needs; its name is not checked.
-bool TJwwReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
+bool TJwwObjectReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
     std::uint16_t tag = 0;
     if (!in.U16(tag)) return Fail(kJwwFileIoError);
     if (tag == 0xFFFF) {
@@ -317,6 +260,6 @@ bool TJwwReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
     std::uint32_t count = 0;
     if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
     ++running;
-    EntityTarget target = DefTarget(def);
-    return ReadObjectList(target, count, def.N);
+    Target target{EntitiesOf(def), kBlockDefStep};
+    return ReadObjectList(target, count);
 }

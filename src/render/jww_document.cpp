@@ -1,9 +1,13 @@
-#include "app/jww_document.h"
+#include "render/jww_document.h"
+
+#include "common/file_utils.h"
+#include "render/jww_environment.h"
+#include "render/jww_renderer.h"
 
 TJwwDocument::TJwwDocument(const QString& imageFolder) {
     data_.BindImageInit();
-    data_.BindImageFolder = imageFolder;
-    data_.BindImageExp = true;
+    data_.BindImageFolder = imageFolder.isEmpty() ? QString() : AddDelim(imageFolder);
+    data_.BindImageExp = !imageFolder.isEmpty();
     data_.BindImageExr = true;
 }
 
@@ -21,6 +25,10 @@ bool TJwwDocument::FileIn(const QString& fn) {
     return complete;
 }
 
+QString TJwwDocument::LastError() const {
+    return data_.LastError;
+}
+
 void TJwwDocument::DataFree() {
     data_.BindImageDeleteGzFile();
     data_.BindImageDeleteNonGzFile();
@@ -28,16 +36,24 @@ void TJwwDocument::DataFree() {
     data_.DataFree();
 }
 
+void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
+    JwwFileColorSet(data_, att, sw.coljww, sw.c300dpi, sw.colback);
+}
+
+void TJwwDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+    JwwFileLtypeSet(data_, att, sw.ltypjww, sw.c300dpi, sw.ltypmmdot);
+}
+
 void TJwwDocument::SetGAttLayer() {
     data_.SetGAttLayer();
 }
 
 void TJwwDocument::GetMinMaxZahyo() {
-    data_.GetMinMaxZahyo();
+    ::GetMinMaxZahyo(ContentsOf(data_));
 }
 
 void TJwwDocument::GLDrawALL() {
-    data_.GLDrawALL();
+    TJwwRenderer(ContentsOf(data_)).GLDrawALL();
 }
 
 // The paper is centred on the drawing origin.
@@ -49,4 +65,8 @@ bool TJwwDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2)
     x2 = w / 2;
     y2 = h / 2;
     return true;
+}
+
+void TJwwDocument::Accept(TJwDocumentVisitor& visitor) const {
+    visitor.Visit(data_);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/jw_document.h"
 #include "jww/jww_data.h"
+#include "render/jw_document.h"
 
-// A JWW drawing as the window opens it: images extracted into the instance's image folder
-// while reading and unpacked after it, and deleted again when the document is emptied.
+// A JWW drawing as the viewer opens it: with an image folder, the embedded images are extracted
+// into it while reading, unpacked after it and deleted again when the document is emptied;
+// without one they are only listed.
 class TJwwDocument : public TJwDocument {
 public:
     explicit TJwwDocument(const QString& imageFolder);
@@ -12,11 +13,15 @@ public:
 
     bool FileCheck(const QString& fn) override;
     bool FileIn(const QString& fn) override;
+    QString LastError() const override;
     void DataFree() override;
+    void FileColorSet(TgraAttribute& att, TViewSwitches& sw) override;
+    void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) override;
     void SetGAttLayer() override;
     void GetMinMaxZahyo() override;
     void GLDrawALL() override;
     bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
+    void Accept(TJwDocumentVisitor& visitor) const override;
 
     const TJwwData& Data() const { return data_; }
 

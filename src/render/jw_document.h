@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+class TgraAttribute;
+class TJwwData;
+
+// The colour and line-type switches of the viewer, fixed as it starts; no command changes them.
+// Only colback follows the background of the JWW drawings it opens.
+struct TViewSwitches {
+    int colback = 0; // background: 0 white, 1 black
+    int coljww = 2;  // JWW pens: 0 the defaults, 1 the drawing's screen pens, 2 its printer pens
+    int ltypjww = 2; // JWW line types: 0 the defaults, 1 screen pitches, 2 printer pitches
+    int c300dpi = 0; // non-zero: a pen-width dot is 300 dpi instead of 600 dpi
+    int coljwc = 1;  // non-zero: JWC and JWK drawings get the default pens
+    int coljws = 1;  // non-zero: JWS figures get the default pens
+    int ltypjwc = 1; // non-zero: JWC and JWK drawings get the default line types
+    int ltypjws = 1; // non-zero: JWS figures get the default line types
+    double ltypmmdot = 0.035; // millimetres per line-type dot when the drawing names no printer
+};
+
+// Reaches the document class behind a TJwDocument without a cast: what only one tool needs of a
+// kind (the command-line tool's description of a drawing) visits it.
+class TJwDocumentVisitor {
+public:
+    virtual ~TJwDocumentVisitor() = default;
+    virtual void Visit(const TJwwData& doc) = 0;
+};
+
+// One open document, whatever its format. Each document class (JWC, JWK, JWW, JWS) is reached
+// through one of these, so that opening, drawing and describing a file is the same code for
+// every kind, in the window and in the command-line tool, and can be tested without real readers.
+class TJwDocument {
+public:
+    virtual ~TJwDocument() = default;
+
+    // Recognises the file by its magic and version without reading it.
+    virtual bool FileCheck(const QString& fn) = 0;
+    // Reads the whole file (and unpacks what it carries); false when it was damaged, with what
+    // could be read kept. LastError then says why.
+    virtual bool FileIn(const QString& fn) = 0;
+    virtual QString LastError() const = 0;
+    // Empties the document, including any files it extracted.
+    virtual void DataFree() = 0;
+    // The document's own pens and line types, or the defaults its kind falls back to, as the
+    // switches sw choose (the JWW drawing's background may set sw.colback).
+    virtual void FileColorSet(TgraAttribute& att, TViewSwitches& sw) = 0;
+    virtual void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) = 0;
+    // Hands the layer states to the graphic attribute table.
+    virtual void SetGAttLayer() = 0;
+    // Sets the drawing extents (ExtX1 .. ExtY2) to the document's.
+    virtual void GetMinMaxZahyo() = 0;
+    // Draws the whole document through the drawing surface Graph.
+    virtual void GLDrawALL() = 0;
+    // The paper range in drawing coordinates; false when the kind has none, and the drawing
+    // extents serve instead.
+    virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) = 0;
+    virtual void Accept(TJwDocumentVisitor& visitor) const = 0;
+};

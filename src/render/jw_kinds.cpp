@@ -1,0 +1,46 @@
+#include "render/jw_kinds.h"
+
+#include "common/file_utils.h"
+#include "common/string_utils.h"
+#include "render/jww_document.h"
+
+namespace {
+
+template <class Doc>
+std::unique_ptr<TJwDocument> Make(const QString& imageFolder) {
+    return std::make_unique<Doc>(imageFolder);
+}
+
+constexpr TJwKind kKinds[] = {
+    {kJwJwc, ".JWC", "jwc", "JWC drawing", nullptr},
+    {kJwJwk, ".JWK", "jwk", "JWK symbol", nullptr},
+    {kJwJww, ".JWW", "jww", "JWW drawing", Make<TJwwDocument>},
+    {kJwJws, ".JWS", "jws", "JWS figure", nullptr},
+};
+
+} // namespace
+
+const TJwKind* JwKindOf(const QString& path) {
+    const QString ext = UpperStr(ExtOf(path));
+    for (const TJwKind& k : kKinds) {
+        if (ext == QLatin1String(k.ext)) return &k;
+    }
+    return nullptr;
+}
+
+int JwFileKindOf(const QString& path) {
+    const TJwKind* k = JwKindOf(path);
+    return k ? k->kind : kJwNone;
+}
+
+QString NoReaderMessage(const TJwKind& kind) {
+    return QStringLiteral("reading .%1 files is not supported yet").arg(QLatin1String(kind.name));
+}
+
+TJwDocuments MakeJwDocuments(const QString& imageFolder) {
+    TJwDocuments docs;
+    for (const TJwKind& k : kKinds) {
+        if (k.make) docs[k.kind - 1] = k.make(imageFolder);
+    }
+    return docs;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "render/jw_document.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// Jw_cad's four file kinds by extension, and the document class that reads each. A new document
+// kind plugs in here: one row with its factory, and the window and the command-line tool open,
+// draw and describe it.
+
+// Numbered as the viewer counts the open document (JwType, 0 none).
+enum TJwFileKind { kJwNone = 0, kJwJwc = 1, kJwJwk = 2, kJwJww = 3, kJwJws = 4 };
+
+struct TJwKind {
+    int kind;
+    const char* ext;  // upper-cased, with the dot
+    const char* name; // "jwc", "jwk", "jww" or "jws"
+    const char* noun; // what a file of the kind is, in messages
+    // A new empty document; imageFolder takes the images a drawing carries, "" lists them only.
+    // None while the kind has no reader.
+    std::unique_ptr<TJwDocument> (*make)(const QString& imageFolder);
+};
+
+// The kind of a file by its extension, compared upper-cased; nullptr for any other extension.
+const TJwKind* JwKindOf(const QString& path);
+// The kind number of a file by its extension; kJwNone for any other extension.
+int JwFileKindOf(const QString& path);
+
+// Why a file of a kind without a reader is refused, the same words in the window and in the
+// command-line tool.
+QString NoReaderMessage(const TJwKind& kind);
+
+// A document of every kind that has a reader, at index kind - 1.
+using TJwDocuments = std::array<std::unique_ptr<TJwDocument>, 4>;
+TJwDocuments MakeJwDocuments(const QString& imageFolder);

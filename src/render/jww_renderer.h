@@ -1,0 +1,83 @@
+#pragma once
+
+#include "common/basic_types.h"
+#include "common/block_transform.h"
+#include "jww/jww_data.h"
+
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+
+// What the drawing routines and the extents read of a JWW drawing or a JWS figure: the entities,
+// the block definitions and the block tree, the layer groups (their scales reach the texts) and
+// the folder of the embedded pictures. It refers to the document's own fields.
+struct TJwwContents {
+    TJwwConstEntityList entities;
+    const QVector<TEntJwwBlockDef>& EntBlockDef;
+    int EntBlockDefN;
+    const QVector<TEntJwwBlockTree>& EntBlockTree;
+    int EntBlockTreeN;
+    const QVector<TEntJwwLayerGroup>& EntLgrp;
+    const QString& BindImageFolder;
+
+    // The block-tree nodes that really exist.
+    int TreeSize() const { return std::clamp(EntBlockTreeN, 0, int(EntBlockTree.size())); }
+    // The definition a node draws, or none for a damaged or unmatched definition number.
+    const TEntJwwBlockDef* DefinitionOf(const TEntJwwBlockTree& node) const {
+        const int n = std::clamp(EntBlockDefN, 0, int(EntBlockDef.size()));
+        return node.defno >= 0 && node.defno < n ? &EntBlockDef[node.defno] : nullptr;
+    }
+};
+
+// Both document classes name these fields alike.
+template <class Doc>
+TJwwContents ContentsOf(const Doc& d) {
+    return {EntitiesOf(d),   d.EntBlockDef, d.EntBlockDefN,   d.EntBlockTree,
+            d.EntBlockTreeN, d.EntLgrp,     d.BindImageFolder};
+}
+
+// Draws a document's contents through the drawing surface Graph with the pens of GraAtt.
+// dispmode is GraAtt's display mode; dcol 0 keeps the attribute colours, any other ARGB value
+// replaces them. The routines ending in 2 draw an element of a block definition through the
+// block arguments b.
+class TJwwRenderer {
+public:
+    explicit TJwwRenderer(const TJwwContents& contents) : doc(contents) {}
+
+    // Every entity of the drawing, kind by kind, then the contents of every block-tree node.
+    void GLDrawALL();
+
+    void GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e);
+    void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
+    void GLDrawTen(bool dispmode, Cardinal dcol, TEntJwwTen e);
+    void GLDrawSolid(bool dispmode, Cardinal dcol, TEntJwwSolid e);
+    // Texts whose string begins "^@BM" with a comma are pictures: GLDrawImage draws them,
+    // GLDrawMoji skips them.
+    void GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
+    void GLDrawMoji(bool dispmode, Cardinal dcol, const TEntJwwMoji& e);
+    // hojof: auxiliary parts (pen 9, for lines also line type 9) are left out.
+    void GLDrawSunpo(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e);
+
+    void GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, const TBlockArgs& b);
+    void GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, const TBlockArgs& b);
+    void GLDrawTen2(bool dispmode, Cardinal dcol, TEntJwwTen e, const TBlockArgs& b);
+    void GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, const TBlockArgs& b);
+    void GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, const TBlockArgs& b);
+    void GLDrawMoji2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e, const TBlockArgs& b);
+    // The text e with the string sm, re-centred on its base line (re-measured dimensions).
+    void GLDrawMoji3(bool dispmode, Cardinal dcol, const QString& sm, const TEntJwwMoji& e,
+                     const TBlockArgs& b);
+    void GLDrawSunpo2(bool dispmode, bool hojof, Cardinal dcol, const TEntJwwSunpo& e,
+                      const TBlockArgs& b);
+
+private:
+    void DrawStack(const TJwwConstEntityList& list, bool dispmode, bool hojof, const TBlockArgs* b);
+    void DrawBlockTree(bool dispmode, bool hojof);
+
+    TJwwContents doc;
+};
+
+// Sets the drawing extents (ExtX1 .. ExtY2) to those of the contents: the entities and the
+// contents of every block-tree node.
+void GetMinMaxZahyo(const TJwwContents& contents);
