@@ -1,20 +1,21 @@
-#include "fuzz_scratch.h"
-
 #include "common/globals.h"
 #include "jww/jww_data.h"
 
+#include <cstddef>
+#include <cstdint>
+
 // The check, the header-only read and the bounded preview read. The preview's object limit
 // comes from the input's size, so that the file's bytes stay a valid drawing for the corpus.
+// None of them writes a file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzScratch scratch;
-    const QString& path = scratch.Input(data, size);
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         TJwwData doc;
-        doc.FileCheck(path);
-        doc.FileHeaderIn(path);
-        doc.FilePrevIn(path, int(size % 16));
+        doc.FileCheckBytes(bytes);
+        doc.FileHeaderInBytes(bytes);
+        doc.FilePrevInBytes(bytes, int(size % 16));
     }
-    scratch.Sweep();
     ResetGlobals();
     return 0;
 }

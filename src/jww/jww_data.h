@@ -33,9 +33,12 @@ public:
     bool FileIn(const QString& FName);
     // A bounded read for previews: at most ZMaxN object passes, no text variables, no images.
     bool FilePrevIn(const QString& FName, int ZMaxN);
-    // FileIn from bytes in memory; FName is only what the text variables show.
+    // The same from bytes in memory; FName is only what the text variables show.
+    bool FileCheckBytes(const QByteArray& bytes) const;
+    bool FileHeaderInBytes(const QByteArray& bytes);
     bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
-    // The read behind all of them, from any cursor; ZMaxN < 0 reads the whole file.
+    bool FilePrevInBytes(const QByteArray& bytes, int ZMaxN);
+    // The read behind FileIn and FilePrevIn, from any cursor; ZMaxN < 0 reads the whole file.
     bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
 
     void MakeBlockTree();
@@ -115,6 +118,7 @@ public:
 
 private:
     bool ReadFile(const QString& FName, int ZMaxN);
+    bool ReadHeaderStream(ByteCursor& in);
     bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN);
     void PublishTextVars(const QString& FName) const;
 };

@@ -34,21 +34,33 @@ bool OpenJwwFile(const QString& FName, QFile& f) {
 bool TJwwData::FileCheck(const QString& FName) const {
     QFile f(FName);
     if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(12);
-    if (head.size() < 12 || SjisToStr(head.left(8)) != QLatin1String("JwwData.")) return false;
-    const qint32 ver = qFromLittleEndian<qint32>(head.constData() + 8);
+    return FileCheckBytes(f.read(12));
+}
+
+bool TJwwData::FileCheckBytes(const QByteArray& bytes) const {
+    if (bytes.size() < 12 || SjisToStr(bytes.left(8)) != QLatin1String("JwwData.")) return false;
+    const qint32 ver = qFromLittleEndian<qint32>(bytes.constData() + 8);
     return ver >= kJwwVerMin && ver <= kJwwVerMax;
 }
 
 bool TJwwData::FileHeaderIn(const QString& FName) {
-    DataInit();
-    LastError.clear();
     QFile f;
     if (!OpenJwwFile(FName, f)) {
+        DataInit();
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
     }
     ByteCursor in(f, f.size());
+    return ReadHeaderStream(in);
+}
+
+bool TJwwData::FileHeaderInBytes(const QByteArray& bytes) {
+    ByteCursor in(bytes);
+    return ReadHeaderStream(in);
+}
+
+bool TJwwData::ReadHeaderStream(ByteCursor& in) {
+    DataInit();
     TJwwReadReport report;
     const bool ok = TJwwReader(*this, in, report).ReadHeader();
     LastError = report.error;
@@ -67,6 +79,11 @@ bool TJwwData::FilePrevIn(const QString& FName, int ZMaxN) {
 bool TJwwData::FileInBytes(const QByteArray& bytes, const QString& FName) {
     ByteCursor in(bytes);
     return ReadStream(in, FName, -1);
+}
+
+bool TJwwData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
+    ByteCursor in(bytes);
+    return ReadStream(in, QString(), qMax(ZMaxN, 0));
 }
 
 bool TJwwData::ReadFile(const QString& FName, int ZMaxN) {

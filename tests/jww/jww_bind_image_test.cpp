@@ -142,7 +142,7 @@ TEST_F(JwwBindImageTest, HostileNamesStayInTheImageFolder) {
     EXPECT_EQ(Entries(folder), expected);
     doc.BindImageExplode();
     EXPECT_EQ(Contents(folder + "x.bmp"), Pattern(104, 4));
-    EXPECT_EQ(Entries(dir.path()), QStringList({"img", "t.jww"}));
+    EXPECT_EQ(Entries(dir.path()), QStringList({"img"}));
 
     // Names put into the list by other code get the same treatment.
     ASSERT_TRUE(JwwTestWriter().Raw("keep").Save(Path("victim.bmp")));

@@ -152,7 +152,7 @@ TEST_F(JwwDamageTest, DamagedBytesAfterTheHeader) {
     }
     // Whatever names the damage made, image files stay in their folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList({"img", "t.jww"}));
+              QStringList({"img"}));
 }
 
 } // namespace

@@ -114,7 +114,8 @@ protected:
         return path;
     }
 
-    bool Read(const JwwTestWriter& w) { return doc.FileIn(Save(w)); }
+    // Reads the bytes from memory, as FileIn reads a file.
+    bool Read(const JwwTestWriter& w) { return doc.FileInBytes(w.Bytes(), Path("t.jww")); }
 
     QTemporaryDir dir;
     TJwwData doc;
