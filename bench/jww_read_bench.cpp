@@ -2,10 +2,11 @@
 // file's bytes into memory and summing them: what parsing costs on top of the file system.
 // A separate single read measures the peak memory above the process's baseline.
 
-#include "jww_test_writer.h"
 #include "process_memory.h"
 
 #include "jww/jww_data.h"
+#include "support/jww_record_builders.h"
+#include "support/jww_test_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,24 +23,18 @@ constexpr int kEntities = 1'000'000;
 constexpr int kDefs = 10;
 constexpr int kDefLines = 5;
 
-TEntJwwAttr Attr(int i, int penStyle = 1, int penColor = 2) {
-    TEntJwwAttr a;
-    a.lGroup = Cardinal(i % 97);
-    a.nPenStyle = std::uint8_t(penStyle);
-    a.nPenColor = std::uint16_t(penColor);
-    a.nLayer = std::uint16_t(i % 16);
-    a.nGLayer = std::uint16_t(i / 16 % 16);
-    return a;
+// The entities spread over 97 curves, 16 layers and 16 groups.
+TEntJwwAttr Attr(int i, int ltype = 1, int pen = 2) {
+    return MakeAttr({.curve = Cardinal(i % 97),
+                     .ltype = ltype,
+                     .pen = pen,
+                     .layer = i % 16,
+                     .group = i / 16 % 16});
 }
 
 TEntJwwLine Line(int i) {
-    TEntJwwLine r;
-    r.att = Attr(i, 1 + i % 9);
-    r.start_x = i % 1000;
-    r.start_y = i % 700;
-    r.end_x = r.start_x + 12.5;
-    r.end_y = r.start_y - 3.25;
-    return r;
+    const double x = i % 1000, y = i % 700;
+    return MakeLine(Attr(i, 1 + i % 9), x, y, x + 12.5, y - 3.25);
 }
 
 TEntJwwEnko Enko(int i) {
@@ -93,13 +88,7 @@ TEntJwwSunpo Sunpo(int i) {
 }
 
 TEntJwwSolid Solid(int i) {
-    TEntJwwSolid r;
-    r.att = Attr(i, 1, i % 2 ? 10 : 3);
-    r.end_x = 10;
-    r.DPoint2_x = r.DPoint2_y = 10;
-    r.DPoint3_y = 10;
-    r.Color = i % 2 ? 0x00C08040 : 0;
-    return r;
+    return MakeQuad(Attr(i, 1, i % 2 ? 10 : 3), 0, 0, 10, 10, i % 2 ? 0x00C08040 : 0);
 }
 
 TEntJwwBlock Block(int i) {

@@ -3,13 +3,14 @@
 // counting the heap allocations made while the draw-all loop runs, which should not grow with the
 // entities.
 
-#include "jww_test_writer.h"
 #include "process_memory.h"
 
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "render/jww_document.h"
 #include "render/render_session.h"
+#include "support/jww_record_builders.h"
+#include "support/jww_test_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,13 +116,11 @@ struct Random {
     int Pick(int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(gen); }
 };
 
+// A random pen on a random layer of the first two groups. A braced list is evaluated in order, so
+// the pen, the layer and the group are drawn in that order.
 TEntJwwAttr Attr(Random& r, int ltype) {
-    TEntJwwAttr a;
-    a.nPenStyle = std::uint8_t(ltype);
-    a.nPenColor = std::uint16_t(r.Pick(1, 9));
-    a.nLayer = std::uint16_t(r.Pick(0, 15));
-    a.nGLayer = std::uint16_t(r.Pick(0, 1));
-    return a;
+    return MakeAttr(
+        {.ltype = ltype, .pen = r.Pick(1, 9), .layer = r.Pick(0, 15), .group = r.Pick(0, 1)});
 }
 
 // Every 20 entities: 10 lines of every line type, 4 arcs (every fourth a whole circle or

@@ -8,9 +8,9 @@
 //
 // The plan is laid out in real millimetres and stored in paper millimetres (divided by 50).
 
-#include "jww_test_writer.h"
-
 #include "common/text_box.h"
+#include "support/jww_record_builders.h"
+#include "support/jww_test_writer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -75,44 +75,32 @@ enum Layer {
     kDimLay
 };
 
-// Layer, pen and line type of a kind of entity. Pen 10 fills with a solid's own colour; line
+// Line type, pen and layer of a kind of entity. Pen 10 fills with a solid's own colour; line
 // type 100 marks a point with a marker.
-struct Style {
-    Layer layer;
-    int pen;
-    int ltype;
-};
-constexpr Style kGrid{kGridLay, 1, 5};
-constexpr Style kGridBubble{kGridLay, 1, 1};
-constexpr Style kWall{kWallLay, 10, 1};
-constexpr Style kColumnStyle{kWallLay, 2, 1};
-constexpr Style kOpening{kOpeningLay, 5, 1};
-constexpr Style kStep{kOpeningLay, 2, 1};
-constexpr Style kFurniture{kFurnitureLay, 4, 1};
-constexpr Style kFixture{kFixtureLay, 6, 1};
-constexpr Style kCabinet{kFixtureLay, 6, 2};
-constexpr Style kEaves{kEavesLay, 8, 3};
-constexpr Style kBoundary{kSiteLay, 7, 6};
-constexpr Style kHedge{kSiteLay, 3, 13};
-constexpr Style kPlanting{kSiteLay, 3, 1};
-constexpr Style kPaving{kSiteLay, 2, 1};
-constexpr Style kPlainPoint{kPointLay, 2, 1};
-constexpr Style kMarker{kPointLay, 2, 100};
-constexpr Style kAux{kAuxLay, 9, 9};
-constexpr Style kDraft{kDraftLay, 2, 1};
-constexpr Style kNeighbour{kNeighbourLay, 2, 1};
-constexpr Style kFinish{kFinishLay, 10, 1};
-constexpr Style kLabel{kTextLay, 2, 1};
-constexpr Style kTitle{kTextLay, 1, 1};
-constexpr Style kDimension{kDimLay, 1, 1};
-
-TEntJwwAttr Attr(Style s) {
-    TEntJwwAttr a;
-    a.nPenStyle = std::uint8_t(s.ltype);
-    a.nPenColor = std::uint16_t(s.pen);
-    a.nLayer = std::uint16_t(s.layer);
-    return a;
-}
+using Style = AttrSpec;
+constexpr Style kGrid{.ltype = 5, .pen = 1, .layer = kGridLay};
+constexpr Style kGridBubble{.ltype = 1, .pen = 1, .layer = kGridLay};
+constexpr Style kWall{.ltype = 1, .pen = 10, .layer = kWallLay};
+constexpr Style kColumnStyle{.ltype = 1, .pen = 2, .layer = kWallLay};
+constexpr Style kOpening{.ltype = 1, .pen = 5, .layer = kOpeningLay};
+constexpr Style kStep{.ltype = 1, .pen = 2, .layer = kOpeningLay};
+constexpr Style kFurniture{.ltype = 1, .pen = 4, .layer = kFurnitureLay};
+constexpr Style kFixture{.ltype = 1, .pen = 6, .layer = kFixtureLay};
+constexpr Style kCabinet{.ltype = 2, .pen = 6, .layer = kFixtureLay};
+constexpr Style kEaves{.ltype = 3, .pen = 8, .layer = kEavesLay};
+constexpr Style kBoundary{.ltype = 6, .pen = 7, .layer = kSiteLay};
+constexpr Style kHedge{.ltype = 13, .pen = 3, .layer = kSiteLay};
+constexpr Style kPlanting{.ltype = 1, .pen = 3, .layer = kSiteLay};
+constexpr Style kPaving{.ltype = 1, .pen = 2, .layer = kSiteLay};
+constexpr Style kPlainPoint{.ltype = 1, .pen = 2, .layer = kPointLay};
+constexpr Style kMarker{.ltype = 100, .pen = 2, .layer = kPointLay};
+constexpr Style kAux{.ltype = 9, .pen = 9, .layer = kAuxLay};
+constexpr Style kDraft{.ltype = 1, .pen = 2, .layer = kDraftLay};
+constexpr Style kNeighbour{.ltype = 1, .pen = 2, .layer = kNeighbourLay};
+constexpr Style kFinish{.ltype = 1, .pen = 10, .layer = kFinishLay};
+constexpr Style kLabel{.ltype = 1, .pen = 2, .layer = kTextLay};
+constexpr Style kTitle{.ltype = 1, .pen = 1, .layer = kTextLay};
+constexpr Style kDimension{.ltype = 1, .pen = 1, .layer = kDimLay};
 
 // An opening in a wall: from..to along the wall's axis.
 using Span = std::pair<double, double>;
@@ -128,7 +116,7 @@ struct Plan {
     QVector<TEntJwwBlock> blocks;
 
     void Line(Style s, double x1, double y1, double x2, double y2) {
-        lines.append({Attr(s), P(x1), P(y1), P(x2), P(y2)});
+        lines.append(MakeLine(MakeAttr(s), P(x1), P(y1), P(x2), P(y2)));
     }
     void Rect(Style s, double x1, double y1, double x2, double y2) {
         Line(s, x1, y1, x2, y1);
@@ -139,7 +127,7 @@ struct Plan {
     // r along the tilt, r * flat across it; angles in radians.
     void Ellipse(Style s, double cx, double cy, double r, double flat, double tilt, double start,
                  double sweep, bool whole) {
-        arcs.append({Attr(s), P(cx), P(cy), P(r), start, sweep, tilt, flat, Cardinal(whole)});
+        arcs.append({MakeAttr(s), P(cx), P(cy), P(r), start, sweep, tilt, flat, Cardinal(whole)});
     }
     void Arc(Style s, double cx, double cy, double r, double start, double sweep) {
         Ellipse(s, cx, cy, r, 1, 0, start, sweep, false);
@@ -148,10 +136,10 @@ struct Plan {
         Ellipse(s, cx, cy, r, 1, 0, 0, 0, true);
     }
     void Point(Style s, double x, double y, int code = 0, double angle = 0, double size = 1) {
-        points.append({Attr(s), P(x), P(y), 0, Cardinal(code), angle, size});
+        points.append({MakeAttr(s), P(x), P(y), 0, Cardinal(code), angle, size});
     }
     void Quad(Style s, double x1, double y1, double x2, double y2, Cardinal color = 0) {
-        solids.append({Attr(s), P(x1), P(y1), P(x2), P(y1), P(x2), P(y2), P(x1), P(y2), color});
+        solids.append(MakeQuad(MakeAttr(s), P(x1), P(y1), P(x2), P(y2), color));
     }
 };
 
@@ -172,26 +160,17 @@ const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 // A text centred on the real point (x, y): horizontal texts run to the right, vertical ones
 // downwards.
 TEntJwwMoji Text(Style s, TextLook look, double x, double y, const QString& str) {
-    TEntJwwMoji t;
-    t.att = Attr(s);
-    t.nMojiShu = look.kind;
-    t.dSizeX = t.dSizeY = look.size;
     const double len = SjisMojiWidth(str, look.size, 0);
+    const double x0 = look.vertical ? P(x) - look.size / 2 : P(x) - len / 2;
+    const double y0 = look.vertical ? P(y) + len / 2 : P(y) - look.size / 2;
+    TEntJwwMoji t = MakeText(MakeAttr(s), x0, y0, str, look.size);
+    t.nMojiShu = look.kind;
     if (look.vertical) {
         t.att.sFlg = 0x20;
-        t.start_x = P(x) - look.size / 2;
-        t.start_y = P(y) + len / 2;
         t.end_x = t.start_x;
         t.end_y = t.start_y - len;
         t.degKakudo = -90;
-    } else {
-        t.start_x = P(x) - len / 2;
-        t.start_y = P(y) - look.size / 2;
-        t.end_x = t.start_x + len;
-        t.end_y = t.start_y;
     }
-    t.strFontName = kGothic;
-    t.str = str;
     return t;
 }
 
@@ -328,7 +307,7 @@ void Site(Plan& p) {
          {std::tuple{5800.0, -5100.0, 650.0, 0.0}, std::tuple{-5900.0, -6000.0, 750.0, 0.5},
           std::tuple{5850.0, 4840.0, -600.0, 1.0}}) {
         TEntJwwBlock b;
-        b.att = Attr(kPlanting);
+        b.att = MakeAttr(kPlanting);
         b.DPKijunTen_x = P(x);
         b.DPKijunTen_y = P(y);
         b.dBairitsuX = r / kTreeRadius;
@@ -387,17 +366,17 @@ void Dimension(Plan& p, double ax, double ay, double bx, double by, double off) 
     const double a2x = ax + off * nx, a2y = ay + off * ny;
     const double b2x = bx + off * nx, b2y = by + off * ny;
     TEntJwwSunpo d;
-    d.att = Attr(kDimension);
-    d.Sen = {Attr(kDimension), P(a2x), P(a2y), P(b2x), P(b2y)};
+    d.att = MakeAttr(kDimension);
+    d.Sen = {MakeAttr(kDimension), P(a2x), P(a2y), P(b2x), P(b2y)};
     const double gap = 150; // extension lines stop short of the measured points
-    d.Ho1 = {Attr(kDimension), P(ax + gap * nx), P(ay + gap * ny), P(a2x + 100 * nx),
+    d.Ho1 = {MakeAttr(kDimension), P(ax + gap * nx), P(ay + gap * ny), P(a2x + 100 * nx),
              P(a2y + 100 * ny)};
-    d.Ho2 = {Attr(kDimension), P(bx + gap * nx), P(by + gap * ny), P(b2x + 100 * nx),
+    d.Ho2 = {MakeAttr(kDimension), P(bx + gap * nx), P(by + gap * ny), P(b2x + 100 * nx),
              P(b2y + 100 * ny)};
-    d.Te1 = {Attr(kDimension), P(a2x), P(a2y)};
-    d.Te2 = {Attr(kDimension), P(b2x), P(b2y)};
-    d.Kt1 = {Attr(kDimension), P(ax), P(ay)};
-    d.Kt2 = {Attr(kDimension), P(bx), P(by)};
+    d.Te1 = {MakeAttr(kDimension), P(a2x), P(a2y)};
+    d.Te2 = {MakeAttr(kDimension), P(b2x), P(b2y)};
+    d.Kt1 = {MakeAttr(kDimension), P(ax), P(ay)};
+    d.Kt2 = {MakeAttr(kDimension), P(bx), P(by)};
     d.bSxfMode = 1;
     const QString value = QString::number(std::lround(len));
     const double lift = 150; // the text stands just clear of the dimension line
@@ -437,7 +416,7 @@ void Title(Plan& p) {
     p.texts.append(Text(kTitle, kNote, -2400, y - 1000, QStringLiteral("%f")));
     p.texts.append(Text(kTitle, kNote, 0, y - 1000, QStringLiteral("=f")));
     TEntJwwMoji photo;
-    photo.att = Attr(kTitle);
+    photo.att = MakeAttr(kTitle);
     photo.start_x = P(3000);
     photo.start_y = P(y - 1600);
     photo.strFontName = kGothic;
@@ -476,7 +455,7 @@ void Others(Plan& p) {
 
 // The tree: crown and trunk, and a branch block turned to the four quarters.
 void WriteBlockDefinitions(JwwTestWriter& w) {
-    const TEntJwwAttr a = Attr(kPlanting);
+    const TEntJwwAttr a = MakeAttr(kPlanting);
     TEntJwwBlockDefFix branch;
     branch.att = a;
     branch.nNumber = kBranchBlock;

@@ -1,4 +1,5 @@
-#include "jww_test_writer.h"
+#include "support/jww_record_builders.h"
+#include "support/jww_test_writer.h"
 
 #include <QDir>
 
@@ -10,25 +11,18 @@
 
 namespace {
 
-TEntJwwAttr Attr(int seed, int penStyle = 1, int penColor = 2) {
-    TEntJwwAttr a;
-    a.lGroup = Cardinal(seed);
-    a.nPenStyle = std::uint8_t(penStyle);
-    a.nPenColor = std::uint16_t(penColor);
-    a.nPenWidth = std::uint16_t(seed % 3 * 25);
-    a.nLayer = std::uint16_t(seed % 16);
-    a.nGLayer = std::uint16_t(seed % 4);
-    return a;
+// Curve, width, layer and group from the seed; widths of 0 (the pen's), 0.25 and 0.5 mm.
+TEntJwwAttr Attr(int seed, int ltype = 1, int pen = 2) {
+    return MakeAttr({.curve = Cardinal(seed),
+                     .ltype = ltype,
+                     .pen = pen,
+                     .width = seed % 3 * 25,
+                     .layer = seed % 16,
+                     .group = seed % 4});
 }
 
 TEntJwwLine Line(int seed) {
-    TEntJwwLine r;
-    r.att = Attr(seed, 1 + seed % 9);
-    r.start_x = seed;
-    r.start_y = -seed;
-    r.end_x = seed * 10.5;
-    r.end_y = 100;
-    return r;
+    return MakeLine(Attr(seed, 1 + seed % 9), seed, -seed, seed * 10.5, 100);
 }
 
 TEntJwwEnko Enko(int seed) {
@@ -80,15 +74,8 @@ TEntJwwSunpo Sunpo(int seed) {
     return r;
 }
 
-TEntJwwSolid Solid(int seed, int penColor) {
-    TEntJwwSolid r;
-    r.att = Attr(seed, 1, penColor);
-    r.end_x = 10;
-    r.DPoint2_x = 10;
-    r.DPoint2_y = 10;
-    r.DPoint3_y = 10;
-    r.Color = 0x0000FF80;
-    return r;
+TEntJwwSolid Solid(int seed, int pen) {
+    return MakeQuad(Attr(seed, 1, pen), 0, 0, 10, 10, 0x0000FF80);
 }
 
 TEntJwwBlock Block(Cardinal number, double x) {

@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 #include "render/jww_document.h"
 
-#include "jww_test_writer.h"
+#include "support/jww_test_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "cli/info_command.h"
 
-#include "jww_test_support.h"
+#include "../jww/jww_test_support.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -36,9 +36,10 @@ QJsonObject At(const QJsonObject& o, const char* key, int i) {
     return o[QLatin1String(key)].toArray().at(i).toObject();
 }
 
-TEntJwwEnko MakeEnko() {
+// A whole circle with a radius far beyond any drawing's.
+TEntJwwEnko HugeCircle() {
     TEntJwwEnko r;
-    r.att = Attr(2);
+    r.att = SeededAttr(2);
     r.start_x = 3;
     r.start_y = 4;
     r.dHankei = 1e300;
@@ -48,24 +49,10 @@ TEntJwwEnko MakeEnko() {
     return r;
 }
 
-TEntJwwSunpo MakeSunpo() {
-    TEntJwwSunpo r;
-    r.att = Attr(5);
-    r.Sen = MakeLine(6);
-    r.Moji = MakeMoji(7, QStringLiteral("1,500"));
-    r.bSxfMode = 3;
-    r.Ho1 = MakeLine(8);
-    r.Ho2 = MakeLine(9);
-    r.Te1 = MakeTen(10, true);
-    r.Te2 = MakeTen(11, false);
-    r.Kt1 = MakeTen(12, true);
-    r.Kt2 = MakeTen(13, false);
-    return r;
-}
-
-TEntJwwSolid MakeSolid() {
+// A solid of its own colour, which only pen 10 stores.
+TEntJwwSolid ColouredSolid() {
     TEntJwwSolid r;
-    r.att = Attr(14, 1, 10);
+    r.att = SeededAttr(14, 1, 10);
     r.DPoint3_y = 8;
     r.Color = 0x00336699;
     return r;
@@ -89,9 +76,9 @@ protected:
         line.start_y = -0.0;
         line.end_x = std::nan("");
         JwwTestWriter w(700);
-        w.Header(d).Count(7).Line(line).Enko(MakeEnko()).Ten(MakeTen(3, true));
+        w.Header(d).Count(7).Line(line).Enko(HugeCircle()).Ten(MakeTen(3, true));
         w.SetWide(true).Moji(MakeMoji(4, QStringLiteral("𠮷野家 W=120"))).SetWide(false);
-        w.Sunpo(MakeSunpo()).Solid(MakeSolid()).Block(MakeBlockRef(42, 5, 6));
+        w.Sunpo(MakeSunpo(5)).Solid(ColouredSolid()).Block(MakeBlockRef(42, 5, 6));
         w.Count(1).BlockDef(MakeDefFix(42), QStringLiteral("窓"), 1).Line(MakeLine(15));
         w.I32(1).Image(QStringLiteral("photo.bmp.gz"), image);
         return Save(w);

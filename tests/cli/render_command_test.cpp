@@ -1,6 +1,6 @@
 #include "cli/render_command.h"
 
-#include "jww_test_support.h"
+#include "../jww/jww_test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,44 +21,6 @@ TEntJwwAttr Stored(TEntJwwAttr a, int version) {
     return a;
 }
 
-TEntJwwEnko MakeEnko(int seed) {
-    TEntJwwEnko r;
-    r.att = Attr(seed);
-    r.start_x = seed;
-    r.start_y = -seed;
-    r.dHankei = 5;
-    r.radKaishiKaku = 0.5;
-    r.radEnkoKaku = 1.5;
-    r.radKatamukiKaku = 0.25;
-    r.dHenpeiRitsu = 0.75;
-    r.bZenEnFlg = 1;
-    return r;
-}
-
-TEntJwwSolid MakeSolid(int seed, int penColor) {
-    TEntJwwSolid r;
-    r.att = Attr(seed, 1, penColor);
-    r.start_x = 1, r.start_y = 2, r.end_x = 3, r.end_y = 4;
-    r.DPoint2_x = 5, r.DPoint2_y = 6, r.DPoint3_x = 7, r.DPoint3_y = 8;
-    r.Color = 0x00336699;
-    return r;
-}
-
-TEntJwwSunpo MakeSunpo(int seed) {
-    TEntJwwSunpo r;
-    r.att = Attr(seed);
-    r.Sen = MakeLine(seed + 1);
-    r.Moji = MakeMoji(seed + 2, QStringLiteral("1,500"));
-    r.bSxfMode = 3;
-    r.Ho1 = MakeLine(seed + 3);
-    r.Ho2 = MakeLine(seed + 4);
-    r.Te1 = MakeTen(seed + 5, true);
-    r.Te2 = MakeTen(seed + 6, false);
-    r.Kt1 = MakeTen(seed + 7, true);
-    r.Kt2 = MakeTen(seed + 8, false);
-    return r;
-}
-
 JwwTestWriter& Tail(JwwTestWriter& w, int defs = 0) {
     w.Count(std::uint32_t(defs));
     if (w.Version() >= 700) w.I32(0);

@@ -31,7 +31,7 @@ protected:
     }
     void AddNode(int group, int defno) {
         TEntJwwBlockTree node;
-        node.att = LayerAttr(1, 1, group);
+        node.att = MakeAttr({.ltype = 1, .pen = 1, .group = group});
         node.defno = defno;
         Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
     }
@@ -44,11 +44,11 @@ TEST_F(JwwDrawAllTest, EmptyDocumentDrawsNothing) {
 
 // Kind by kind, each array from its start: solids, lines, arcs, points.
 TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
-    AddPoint(LayerAttr(1, 1));
-    AddArc(LayerAttr(1, 1));
-    AddLine(LayerAttr(1, 1), 1);
-    AddLine(LayerAttr(2, 1), 2);
-    AddSolid(LayerAttr(1, 1));
+    AddPoint(MakeAttr({.ltype = 1, .pen = 1}));
+    AddArc(MakeAttr({.ltype = 1, .pen = 1}));
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}), 1);
+    AddLine(MakeAttr({.ltype = 1, .pen = 2}), 2);
+    AddSolid(MakeAttr({.ltype = 1, .pen = 1}));
     Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls),
               (Calls{"FillPolygon", "Line", "Line", "Polyline", "FillPolygon"}));
@@ -62,22 +62,22 @@ TEST_F(JwwDrawAllTest, PassesInStackingOrder) {
 TEST_F(JwwDrawAllTest, PicturesFirstTextsAndDimensionsLast) {
     att.SetDisplayMode(false);
     TEntJwwMoji text;
-    text.att = LayerAttr(1, 1);
+    text.att = MakeAttr({.ltype = 1, .pen = 1});
     text.end_x = 4;
     text.dSizeX = text.dSizeY = 2;
     text.str = QStringLiteral("A");
     TEntJwwMoji picture = text;
     picture.str = QStringLiteral("^@BMa.png,4,3");
     TEntJwwSunpo dim;
-    dim.att = LayerAttr(1, 1);
-    dim.Sen = {LayerAttr(1, 1), 0, -2, 10, -2};
+    dim.att = MakeAttr({.ltype = 1, .pen = 1});
+    dim.Sen = {MakeAttr({.ltype = 1, .pen = 1}), 0, -2, 10, -2};
     dim.Moji = text;
     dim.Moji.str = QStringLiteral("10");
     Append(doc.EntSunpo, doc.EntSunpoN, dim);
     Append(doc.EntMoji, doc.EntMojiN, text);
     Append(doc.EntMoji, doc.EntMojiN, picture);
-    AddPoint(LayerAttr(1, 1));
-    AddSolid(LayerAttr(1, 1));
+    AddPoint(MakeAttr({.ltype = 1, .pen = 1}));
+    AddSolid(MakeAttr({.ltype = 1, .pen = 1}));
     const Calls drawing{"Polyline", "FillPolygon", "FillPolygon", "Text", "Line", "Text", "Text"};
     Draw().GLDrawALL();
     EXPECT_EQ(Drawn(canvas.calls), drawing);
@@ -94,7 +94,7 @@ TEST_F(JwwDrawAllTest, PicturesFirstTextsAndDimensionsLast) {
     def.mSolidN = doc.EntSolidN;
     Append(doc.EntBlockDef, doc.EntBlockDefN, def);
     TEntJwwBlockTree node;
-    node.att = LayerAttr(1, 1);
+    node.att = MakeAttr({.ltype = 1, .pen = 1});
     node.defno = 0;
     node.r1 = node.r4 = 1;
     Append(doc.EntBlockTree, doc.EntBlockTreeN, node);
@@ -130,7 +130,7 @@ TEST_F(JwwDrawAllTest, LayerStates) {
         att.SetDefaultLayer();
         att.SetAttrLayer(2 * 16 + 5, row.state);
         doc.EntLine.clear();
-        AddLine(LayerAttr(1, 1, row.group, row.layer), 0);
+        AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = row.layer, .group = row.group}), 0);
         Draw().GLDrawALL();
         EXPECT_EQ(canvas.calls, row.calls);
     }
@@ -151,9 +151,9 @@ TEST_F(JwwDrawAllTest, GroupStatesGovernAllTheirLayers) {
     doc.EntLay[1 * 16 + 3].aanLay = 0;
     doc.SetGAttLayer();
 
-    AddLine(LayerAttr(1, 1, 1, 4), 0);
-    AddLine(LayerAttr(1, 1, 1, 3), 1);
-    AddLine(LayerAttr(1, 1, 2, 4), 2);
+    AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = 4, .group = 1}), 0);
+    AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = 3, .group = 1}), 1);
+    AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = 4, .group = 2}), 2);
     Draw().GLDrawALL();
     EXPECT_EQ(canvas.calls,
               (Calls{"Stroke(#ff808080,1,Solid)", "Fill(#ff808080)", "Line(50 50,150 50)"}));
@@ -180,7 +180,7 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
         canvas.calls.clear();
         doc.DataInit();
         att.SetDispHojo(row.dispHojo);
-        const TEntJwwAttr a = LayerAttr(row.pen, row.style);
+        const TEntJwwAttr a = MakeAttr({.ltype = row.style, .pen = row.pen});
         switch (row.kind) {
         case kLine:
             AddLine(a, 0);
@@ -202,7 +202,7 @@ TEST_F(JwwDrawAllTest, AuxiliaryLines) {
 
 // The loop hands the display mode on: dashes with it, one plain line without.
 TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
-    AddLine(LayerAttr(1, 2), 0);
+    AddLine(MakeAttr({.ltype = 2, .pen = 1}), 0);
     Draw().GLDrawALL();
     EXPECT_GT(Drawn(canvas.calls).size(), 1u);
 
@@ -214,12 +214,12 @@ TEST_F(JwwDrawAllTest, DisplayModeReachesTheEntities) {
 
 // Counts are authoritative, but a damaged count never reaches past the array.
 TEST_F(JwwDrawAllTest, CountsBeyondTheArrays) {
-    AddLine(LayerAttr(1, 1), 0);
-    AddLine(LayerAttr(1, 1), 1);
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}), 0);
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}), 1);
     doc.EntLineN = 1;
-    AddPoint(LayerAttr(1, 1));
+    AddPoint(MakeAttr({.ltype = 1, .pen = 1}));
     doc.EntTenN = 1000;
-    AddSolid(LayerAttr(1, 1));
+    AddSolid(MakeAttr({.ltype = 1, .pen = 1}));
     doc.EntSolidN = -5;
     doc.EntBlockTreeN = 3;
     Draw().GLDrawALL();

@@ -76,7 +76,7 @@ protected:
     void AddSolid(TEntJwwAttr a) {
         Append(Def().mSolid, Def().mSolidN, {a, 0, 0, 1, 0, 1, 1, 0, 1});
     }
-    void AddNode(const Xf& t, int defno = 0, TEntJwwAttr a = LayerAttr(1, 1)) {
+    void AddNode(const Xf& t, int defno = 0, TEntJwwAttr a = MakeAttr({.ltype = 1, .pen = 1})) {
         TEntJwwBlockTree node;
         node.att = a;
         node.defno = defno;
@@ -109,7 +109,7 @@ TEST_F(JwwDrawBlockTest, LinesFollowTheNodeTransform) {
         {"turned 90, scaled 2", kTurned90By2, "Line(100 50,100 30)"},
         {"mirrored in x", kMirroredX, "Line(100 50,90 50)"},
     };
-    AddLine(LayerAttr(1, 1));
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         doc.EntBlockTree.clear();
@@ -122,8 +122,8 @@ TEST_F(JwwDrawBlockTest, LinesFollowTheNodeTransform) {
 
 // A definition referenced twice is drawn once per node, in tree order, above the drawing.
 TEST_F(JwwDrawBlockTest, EachNodeDrawsItsDefinitionOverTheDrawing) {
-    AddLine(LayerAttr(1, 1));
-    doc.EntLine.append({LayerAttr(1, 1), 0, 4, 1, 4});
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}));
+    doc.EntLine.append({MakeAttr({.ltype = 1, .pen = 1}), 0, 4, 1, 4});
     doc.EntLineN = 1;
     AddNode({2, 1, 1, 0, 0, 1});
     AddNode(kMirroredX);
@@ -152,7 +152,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
         SCOPED_TRACE(row.name);
         att.SetDisplayMode(row.dispmode);
         Def().mEnko.clear();
-        AddArc(LayerAttr(1, 1), row.whole, kPi / 2);
+        AddArc(MakeAttr({.ltype = 1, .pen = 1}), row.whole, kPi / 2);
         doc.EntBlockTree.clear();
         AddNode(row.t);
         Draw().GLDrawALL();
@@ -163,7 +163,7 @@ TEST_F(JwwDrawBlockTest, ArcsAreTransformedPointByPoint) {
 }
 
 TEST_F(JwwDrawBlockTest, SolidsFollowTheNodeTransform) {
-    AddSolid(LayerAttr(1, 1));
+    AddSolid(MakeAttr({.ltype = 1, .pen = 1}));
     AddNode(kTurned90By2);
     Draw().GLDrawALL();
     ASSERT_EQ(canvas.fills.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(JwwDrawBlockTest, ArcSolidsFollowTheNodeTransformAndKeepTheirColour) {
         {"own colour", 1, "Fill(#ff332211)"},
         {"display only", 2, "Fill(#ff808080)"},
     };
-    TEntJwwSolid e{LayerAttr(10, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100};
+    TEntJwwSolid e{MakeAttr({.ltype = 101, .pen = 10}), 0, 0, 1, 1, 0, 0, 2 * kPi, 100};
     e.Color = 0x112233;
     Append(Def().mSolid, Def().mSolidN, e);
     AddNode(kStretchedX);
@@ -222,7 +222,7 @@ TEST_F(JwwDrawBlockTest, PointsAndMarkers) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Def().mTen.clear();
-        AddPoint(LayerAttr(1, row.style), 1, 0, row.code, 0.3);
+        AddPoint(MakeAttr({.ltype = row.style, .pen = 1}), 1, 0, row.code, 0.3);
         doc.EntBlockTree.clear();
         AddNode(row.t);
         const Calls inBlock = DrawAll();
@@ -247,10 +247,10 @@ TEST_F(JwwDrawBlockTest, NestedBlocksCombineTheirTransforms) {
     TEntJwwBlockDef& inner = doc.EntBlockDef[1];
     outer.nNumber = 1;
     inner.nNumber = 2;
-    Append(outer.mLine, outer.mLineN, {LayerAttr(1, 1), 0, 0, 1, 0});
-    Append(inner.mLine, inner.mLineN, {LayerAttr(1, 1), 0, 0, 1, 0});
-    Append(outer.mBlock, outer.mBlockN, {LayerAttr(1, 1), 1, 0, 2, 2, 0, 2});
-    Append(doc.EntBlock, doc.EntBlockN, {LayerAttr(1, 1), 5, 0, 1, 1, kPi / 2, 1});
+    Append(outer.mLine, outer.mLineN, {MakeAttr({.ltype = 1, .pen = 1}), 0, 0, 1, 0});
+    Append(inner.mLine, inner.mLineN, {MakeAttr({.ltype = 1, .pen = 1}), 0, 0, 1, 0});
+    Append(outer.mBlock, outer.mBlockN, {MakeAttr({.ltype = 1, .pen = 1}), 1, 0, 2, 2, 0, 2});
+    Append(doc.EntBlock, doc.EntBlockN, {MakeAttr({.ltype = 1, .pen = 1}), 5, 0, 1, 1, kPi / 2, 1});
     doc.MakeBlockTree();
     ASSERT_EQ(doc.EntBlockTreeN, 2);
 
@@ -262,29 +262,30 @@ TEST_F(JwwDrawBlockTest, NestedBlocksCombineTheirTransforms) {
 TEST_F(JwwDrawBlockTest, ElementsAreTestedOnTheirOwnLayerAndPen) {
     enum Kind { kLine, kArc, kPoint, kSolid };
     constexpr int kGroup = 2, kLayer = 5, kIndex = kGroup * 16 + kLayer;
+    constexpr AttrSpec kPlain{.ltype = 1, .pen = 1};
+    constexpr AttrSpec kOnLayer{.ltype = 1, .pen = 1, .layer = kLayer, .group = kGroup};
     const struct {
         const char* name;
         Kind kind;
-        TEntJwwAttr element, node;
+        AttrSpec element, node;
         int state, dispHojo; // state of layer (2, 5)
         bool drawn;
     } rows[] = {
-        {"element hidden", kLine, LayerAttr(1, 1, kGroup, kLayer), LayerAttr(1, 1), 3, 1, false},
-        {"node hidden", kLine, LayerAttr(1, 1), LayerAttr(1, 1, kGroup, kLayer), 3, 1, true},
-        {"element display only", kLine, LayerAttr(1, 1, kGroup, kLayer), LayerAttr(1, 1), 2, 1,
-         true},
-        {"element layer 16", kLine, LayerAttr(1, 1, 0, 16), LayerAttr(1, 1), 1, 1, false},
-        {"element group 16", kLine, LayerAttr(1, 1, 16, 0), LayerAttr(1, 1), 1, 1, false},
-        {"line pen 9", kLine, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
-        {"line pen 9 shown", kLine, LayerAttr(9, 1), LayerAttr(1, 1), 1, 1, true},
-        {"line type 9", kLine, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, false},
-        {"node pen 9", kLine, LayerAttr(1, 1), LayerAttr(9, 9), 1, 0, true},
-        {"arc type 9", kArc, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, false},
-        {"arc pen 9", kArc, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
-        {"point style 9", kPoint, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, true},
-        {"point pen 9", kPoint, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
-        {"solid style 9", kSolid, LayerAttr(1, 9), LayerAttr(1, 1), 1, 0, true},
-        {"solid pen 9", kSolid, LayerAttr(9, 1), LayerAttr(1, 1), 1, 0, false},
+        {"element hidden", kLine, kOnLayer, kPlain, 3, 1, false},
+        {"node hidden", kLine, kPlain, kOnLayer, 3, 1, true},
+        {"element display only", kLine, kOnLayer, kPlain, 2, 1, true},
+        {"element layer 16", kLine, {.ltype = 1, .pen = 1, .layer = 16}, kPlain, 1, 1, false},
+        {"element group 16", kLine, {.ltype = 1, .pen = 1, .group = 16}, kPlain, 1, 1, false},
+        {"line pen 9", kLine, {.ltype = 1, .pen = 9}, kPlain, 1, 0, false},
+        {"line pen 9 shown", kLine, {.ltype = 1, .pen = 9}, kPlain, 1, 1, true},
+        {"line type 9", kLine, {.ltype = 9, .pen = 1}, kPlain, 1, 0, false},
+        {"node pen 9", kLine, kPlain, {.ltype = 9, .pen = 9}, 1, 0, true},
+        {"arc type 9", kArc, {.ltype = 9, .pen = 1}, kPlain, 1, 0, false},
+        {"arc pen 9", kArc, {.ltype = 1, .pen = 9}, kPlain, 1, 0, false},
+        {"point style 9", kPoint, {.ltype = 9, .pen = 1}, kPlain, 1, 0, true},
+        {"point pen 9", kPoint, {.ltype = 1, .pen = 9}, kPlain, 1, 0, false},
+        {"solid style 9", kSolid, {.ltype = 9, .pen = 1}, kPlain, 1, 0, true},
+        {"solid pen 9", kSolid, {.ltype = 1, .pen = 9}, kPlain, 1, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -292,22 +293,23 @@ TEST_F(JwwDrawBlockTest, ElementsAreTestedOnTheirOwnLayerAndPen) {
         att.SetAttrLayer(kIndex, row.state);
         att.SetDispHojo(row.dispHojo);
         Def() = TEntJwwBlockDef();
+        const TEntJwwAttr element = MakeAttr(row.element);
         switch (row.kind) {
         case kLine:
-            AddLine(row.element);
+            AddLine(element);
             break;
         case kArc:
-            AddArc(row.element, true, 0);
+            AddArc(element, true, 0);
             break;
         case kPoint:
-            AddPoint(row.element, 1, 0);
+            AddPoint(element, 1, 0);
             break;
         case kSolid:
-            AddSolid(row.element);
+            AddSolid(element);
             break;
         }
         doc.EntBlockTree.clear();
-        AddNode({5, 0, 1, 0, 0, 1}, 0, row.node);
+        AddNode({5, 0, 1, 0, 0, 1}, 0, MakeAttr(row.node));
         EXPECT_EQ(!Drawn(DrawAll()).empty(), row.drawn);
     }
 }
@@ -325,11 +327,12 @@ TEST_F(JwwDrawBlockTest, NodesThatDrawNothing) {
         {"count 0", 0, 0, kStretchedX},        {"count past the array", 3, 5, kStretchedX},
         {"NaN transform", 0, 1, kNaNXf},
     };
-    AddLine(LayerAttr(1, 1));
-    AddArc(LayerAttr(1, 1), true, 0);
-    AddPoint(LayerAttr(1, 1), 1, 0);
-    AddSolid(LayerAttr(1, 1));
-    Append(Def().mSolid, Def().mSolidN, {LayerAttr(1, 101), 0, 0, 1, 1, 0, 0, 2 * kPi, 100});
+    AddLine(MakeAttr({.ltype = 1, .pen = 1}));
+    AddArc(MakeAttr({.ltype = 1, .pen = 1}), true, 0);
+    AddPoint(MakeAttr({.ltype = 1, .pen = 1}), 1, 0);
+    AddSolid(MakeAttr({.ltype = 1, .pen = 1}));
+    Append(Def().mSolid, Def().mSolidN,
+           {MakeAttr({.ltype = 101, .pen = 1}), 0, 0, 1, 1, 0, 0, 2 * kPi, 100});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         doc.EntBlockDefN = row.defN;
@@ -359,7 +362,7 @@ TEST_F(JwwDrawBlockTest, DivisorAndLf) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sc);
-        Draw().GLDrawLine2(false, 0, {LayerAttr(1, 1), 0, 0, 1, 0},
+        Draw().GLDrawLine2(false, 0, {MakeAttr({.ltype = 1, .pen = 1}), 0, 0, 1, 0},
                            {row.lf, row.sc, 2, 1, 1, 0, 0, 1});
         ASSERT_FALSE(canvas.calls.empty());
         EXPECT_EQ(canvas.calls.back(), row.line);

@@ -26,16 +26,16 @@ const std::vector<Part> kSxfParts = {kHo1, kHo2, kTe1, kTe2, kSen, kMoji};
 // pen of its own, and the measured points lie apart from everything else.
 TEntJwwSunpo Sunpo() {
     TEntJwwSunpo e;
-    e.att = LayerAttr(1, 1);
+    e.att = MakeAttr({.ltype = 1, .pen = 1});
     e.bSxfMode = 1;
-    e.Sen = {LayerAttr(1, 1), 0, 0, 6, 0};
-    e.Ho1 = {LayerAttr(2, 1), 0, -2, 0, 0};
-    e.Ho2 = {LayerAttr(2, 1), 6, -2, 6, 0};
-    e.Te1 = {LayerAttr(3, 1), 0, 0, 0, 0, 0, 1};
-    e.Te2 = {LayerAttr(3, 1), 6, 0, 0, 0, 0, 1};
-    e.Kt1 = {LayerAttr(4, 1), 0, -3, 0, 0, 0, 1};
-    e.Kt2 = {LayerAttr(4, 1), 6, -3, 0, 0, 0, 1};
-    e.Moji.att = LayerAttr(5, 1);
+    e.Sen = {MakeAttr({.ltype = 1, .pen = 1}), 0, 0, 6, 0};
+    e.Ho1 = {MakeAttr({.ltype = 1, .pen = 2}), 0, -2, 0, 0};
+    e.Ho2 = {MakeAttr({.ltype = 1, .pen = 2}), 6, -2, 6, 0};
+    e.Te1 = {MakeAttr({.ltype = 1, .pen = 3}), 0, 0, 0, 0, 0, 1};
+    e.Te2 = {MakeAttr({.ltype = 1, .pen = 3}), 6, 0, 0, 0, 0, 1};
+    e.Kt1 = {MakeAttr({.ltype = 1, .pen = 4}), 0, -3, 0, 0, 0, 1};
+    e.Kt2 = {MakeAttr({.ltype = 1, .pen = 4}), 6, -3, 0, 0, 0, 1};
+    e.Moji.att = MakeAttr({.ltype = 1, .pen = 5});
     e.Moji.start_x = 1;
     e.Moji.start_y = 0.5;
     e.Moji.end_x = 5;
@@ -152,7 +152,8 @@ TEST_F(JwwDrawDimensionTest, AuxiliaryPartsAreLeftOutWhileHidden) {
          [](TEntJwwSunpo& e) { e.Moji.att.nPenColor = 9; },
          true,
          {kHo1, kHo2, kTe1, kTe2, kSen}},
-        {"dimension pen 9", [](TEntJwwSunpo& e) { e.att = LayerAttr(9, 9); }, true, kSxfParts},
+        {"dimension pen 9", [](TEntJwwSunpo& e) { e.att = MakeAttr({.ltype = 9, .pen = 9}); }, true,
+         kSxfParts},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,7 +188,7 @@ TEST_F(JwwDrawDimensionTest, MeasuredTextIsRemeasuredInAScaledBlock) {
         SCOPED_TRACE(row.name);
         TEntJwwSunpo e = Sunpo();
         e.bSxfMode = 0;
-        e.Sen = {LayerAttr(1, 1, 1), 0, 0, 6.1725, 0};
+        e.Sen = {MakeAttr({.ltype = 1, .pen = 1, .group = 1}), 0, 0, 6.1725, 0};
         e.Moji.att.nPenWidth = static_cast<std::uint16_t>(row.flags);
         e.Moji.att.sFlg = static_cast<std::uint16_t>(row.sFlg);
         EXPECT_EQ(Glyphs(Draw(e, false, row.t)), row.glyphs);
@@ -199,7 +200,7 @@ TEST_F(JwwDrawDimensionTest, MeasuredTextIsRemeasuredInAScaledBlock) {
 TEST_F(JwwDrawDimensionTest, RemeasuredTextIsCentredOnTheStoredOne) {
     TEntJwwSunpo e = Sunpo();
     e.bSxfMode = 0;
-    e.Sen = {LayerAttr(1, 1, 1), 0, 0, 6.1725, 0};
+    e.Sen = {MakeAttr({.ltype = 1, .pen = 1, .group = 1}), 0, 0, 6.1725, 0};
     e.Moji.att.nPenWidth = 0x02;
     doc.EntLgrp[1].adScale = 200;
     const Calls calls = Draw(e, false, kScaled2);

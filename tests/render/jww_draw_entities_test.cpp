@@ -20,15 +20,6 @@ Calls Lines(const RecordingCanvas& canvas) {
     return lines;
 }
 
-TEntJwwAttr Attr(int pen, int style, int width = 0, int layer = 0) {
-    TEntJwwAttr a;
-    a.nPenColor = pen;
-    a.nPenStyle = style;
-    a.nPenWidth = width;
-    a.nLayer = layer;
-    return a;
-}
-
 void ExpectNear(QPointF actual, QPointF expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-3);
     EXPECT_NEAR(actual.y(), expected.y(), 1e-3);
@@ -43,14 +34,10 @@ protected:
         att.SetDisplayMode(true);
     }
 
-    static TEntJwwLine Line(TEntJwwAttr a, double x1, double y1, double x2, double y2) {
-        return {a, x1, y1, x2, y2};
-    }
-
     // Radius 3 around (5, 0).
     static TEntJwwEnko Circle(int style, Cardinal whole, double sa, double da, double h = 1,
                               double tilt = 0) {
-        return {Attr(1, style), 5, 0, 3, sa, da, tilt, h, whole};
+        return {MakeAttr({.ltype = style, .pen = 1}), 5, 0, 3, sa, da, tilt, h, whole};
     }
 
     static TEntJwwSolid Solid(TEntJwwAttr a, std::vector<double> v, Cardinal colour = 0) {
@@ -74,7 +61,9 @@ TEST_F(JwwDrawEntitiesTest, LineWidth) {
         SCOPED_TRACE(row.stroke);
         canvas.Forget();
         att.SetDisplayMode(row.dispmode);
-        Draw().GLDrawLine(row.dispmode, 0, Line(Attr(3, 1, row.width), 0, 0, 10, 0));
+        Draw().GLDrawLine(
+            row.dispmode, 0,
+            MakeLine(MakeAttr({.ltype = 1, .pen = 3, .width = row.width}), 0, 0, 10, 0));
         EXPECT_EQ(canvas.calls, (Calls{row.stroke, "Fill(#ff00c000)", "Line(50 50,150 50)"}));
     }
 }
@@ -82,8 +71,8 @@ TEST_F(JwwDrawEntitiesTest, LineWidth) {
 // Line type 2 is 0.36 dash, 0.72 gap, 0.36 dash. Each line starts the pattern afresh, even where
 // it joins the one before.
 TEST_F(JwwDrawEntitiesTest, LineTypesArePatternsInDisplayModeOnly) {
-    const TEntJwwLine first = Line(Attr(1, 2), 0, 0, 2.16, 0);
-    const TEntJwwLine joining = Line(Attr(1, 2), 2.16, 0, 3.24, 0);
+    const TEntJwwLine first = MakeLine(MakeAttr({.ltype = 2, .pen = 1}), 0, 0, 2.16, 0);
+    const TEntJwwLine joining = MakeLine(MakeAttr({.ltype = 2, .pen = 1}), 2.16, 0, 3.24, 0);
 
     Draw().GLDrawLine(true, 0, first);
     Draw().GLDrawLine(true, 0, joining);
@@ -152,7 +141,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
     p.radKaitenKaku = kPi / 2;
     p.dBairitsu = 2;
 
-    p.att = Attr(1, 100);
+    p.att = MakeAttr({.ltype = 100, .pen = 1});
     Draw().GLDrawTen(true, 0, p);
     EXPECT_EQ(Lines(canvas), (Calls{"Line(64.6447 14.6447,135.355 85.3553)"}));
 
@@ -169,7 +158,7 @@ TEST_F(JwwDrawEntitiesTest, PointsUseMarkerFieldsOnlyWithTheMarkerStyle) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         canvas.Forget();
-        p.att = Attr(1, row.style);
+        p.att = MakeAttr({.ltype = row.style, .pen = 1});
         p.bKariten = row.kariten;
         Draw().GLDrawTen(true, 0, p);
         EXPECT_TRUE(Lines(canvas).empty());
@@ -201,8 +190,9 @@ TEST_F(JwwDrawEntitiesTest, SolidColours) {
         canvas.Forget();
         att.SetAttrLayer(0, row.layerState);
         att.SetAll1Color(row.all1, 0xFF00FF00);
-        Draw().GLDrawSolid(true, row.dcol,
-                           Solid(Attr(row.pen, 1), {0, 0, 1, 0, 1, 1, 0, 1}, 0x000000FF));
+        Draw().GLDrawSolid(
+            true, row.dcol,
+            Solid(MakeAttr({.ltype = 1, .pen = row.pen}), {0, 0, 1, 0, 1, 1, 0, 1}, 0x000000FF));
         ASSERT_GE(canvas.calls.size(), 3u);
         EXPECT_EQ(canvas.calls[0], "Stroke(" + row.colour + ",1,Solid)");
         EXPECT_EQ(canvas.calls[1], "Fill(" + row.colour + ")");
@@ -231,13 +221,14 @@ TEST_F(JwwDrawEntitiesTest, ArcSolids) {
         canvas.Forget();
         std::vector<double> v = quarter;
         v.push_back(row.zf);
-        Draw().GLDrawSolid(true, 0, Solid(Attr(1, row.style), v));
+        Draw().GLDrawSolid(true, 0, Solid(MakeAttr({.ltype = row.style, .pen = 1}), v));
         EXPECT_EQ(canvas.fills.empty() ? 0 : canvas.fills[0].size(), row.fillPoints);
         EXPECT_EQ(canvas.polylines.empty() ? 0 : canvas.polylines[0].size(), row.polylinePoints);
     }
 
     canvas.Forget();
-    Draw().GLDrawSolid(true, 0, Solid(Attr(1, 101), {5, 0, 2, 1, 0, 0, kPi / 2, 0}));
+    Draw().GLDrawSolid(true, 0,
+                       Solid(MakeAttr({.ltype = 101, .pen = 1}), {5, 0, 2, 1, 0, 0, kPi / 2, 0}));
     ASSERT_EQ(canvas.fills.size(), 1u);
     const Shape& sector = canvas.fills[0];
     ExpectNear(sector[0], {120, 50});

@@ -11,7 +11,7 @@ const std::string kWhole = "0 0,400 200"; // all of the 400 x 200 picture
 // An image text with its base line along +x.
 TEntJwwMoji ImageText(const QString& s, double x = 0, double y = -4) {
     TEntJwwMoji e;
-    e.att = LayerAttr(2, 1);
+    e.att = MakeAttr({.ltype = 1, .pen = 2});
     e.start_x = x;
     e.start_y = y;
     e.end_x = x + 1;

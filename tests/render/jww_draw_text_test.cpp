@@ -14,7 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 // A text from (0, 0) towards (4, 0), characters 1 wide and 2 high with a gap of 0.5.
-TEntJwwMoji Moji(const QString& s, TEntJwwAttr a = LayerAttr(1, 1)) {
+TEntJwwMoji Moji(const QString& s, TEntJwwAttr a = MakeAttr({.ltype = 1, .pen = 1})) {
     TEntJwwMoji e;
     e.att = a;
     e.end_x = 4;
@@ -72,7 +72,7 @@ protected:
 // stretched to the character width (half the height here, and half again for a half-width
 // letter's half cell).
 TEST_F(JwwDrawTextTest, GLDrawMojiDrawsItsGlyphsInThePenColour) {
-    TEntJwwMoji e = Moji("AB", LayerAttr(2, 1));
+    TEntJwwMoji e = Moji("AB", MakeAttr({.ltype = 1, .pen = 2}));
     e.dKankaku = 0;
     Draw().GLDrawMoji(false, 0, e);
     EXPECT_EQ(Take(), (Calls{"Stroke(#ff00aa00,1,Solid)", "Fill(#ff00aa00)",
@@ -95,7 +95,9 @@ TEST_F(JwwDrawTextTest, GLDrawMojiColours) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         att.SetAttrLayer(kGroup * 16 + kLayer, row.layerState);
-        Draw().GLDrawMoji(false, row.dcol, Moji("A", LayerAttr(2, 1, kGroup, kLayer)));
+        Draw().GLDrawMoji(
+            false, row.dcol,
+            Moji("A", MakeAttr({.ltype = 1, .pen = 2, .layer = kLayer, .group = kGroup})));
         const Calls calls = Take();
         ASSERT_GE(calls.size(), 3u);
         EXPECT_EQ(calls[1], row.fill);
@@ -169,11 +171,12 @@ TEST_F(JwwDrawTextTest, GLDrawMojiSetsTheLayerGroupScale) {
         SCOPED_TRACE(row.name);
         if (row.group < 16) doc.EntLgrp[row.group].adScale = row.scale;
         CurGLayScale = 7;
-        Draw().GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, row.group)));
+        Draw().GLDrawMoji(false, 0,
+                          Moji("A", MakeAttr({.ltype = 1, .pen = 1, .group = row.group})));
         EXPECT_EQ(CurGLayScale, row.expected);
     }
     doc.EntLgrp.clear(); // a document without the table
-    Draw().GLDrawMoji(false, 0, Moji("A", LayerAttr(1, 1, 3)));
+    Draw().GLDrawMoji(false, 0, Moji("A", MakeAttr({.ltype = 1, .pen = 1, .group = 3})));
     EXPECT_EQ(CurGLayScale, 1);
 }
 
@@ -219,8 +222,9 @@ TEST_F(JwwDrawTextTest, NestedBlocksCombineTheirTransforms) {
     doc.EntBlockDef[0].nNumber = 1;
     doc.EntBlockDef[1].nNumber = 2;
     TEntJwwBlockDef& outer = doc.EntBlockDef[0];
-    Append(outer.mBlock, outer.mBlockN, {LayerAttr(1, 1), 1, 0, 2, 2, 0, 2});
-    Append(doc.EntBlock, doc.EntBlockN, {LayerAttr(1, 1), 5, 0, 1, 1, std::numbers::pi / 2, 1});
+    Append(outer.mBlock, outer.mBlockN, {MakeAttr({.ltype = 1, .pen = 1}), 1, 0, 2, 2, 0, 2});
+    Append(doc.EntBlock, doc.EntBlockN,
+           {MakeAttr({.ltype = 1, .pen = 1}), 5, 0, 1, 1, std::numbers::pi / 2, 1});
     doc.MakeBlockTree();
     ASSERT_EQ(doc.EntBlockTreeN, 2);
 
@@ -236,7 +240,7 @@ TEST_F(JwwDrawTextTest, NestedBlocksCombineTheirTransforms) {
 // lf, that of its own group.
 TEST_F(JwwDrawTextTest, BlockTextsShowTheReferencesOrTheirOwnGroupScale) {
     doc.EntLgrp[2].adScale = 200;
-    const TEntJwwMoji e = Moji("%SS", LayerAttr(1, 1, 2));
+    const TEntJwwMoji e = Moji("%SS", MakeAttr({.ltype = 1, .pen = 1, .group = 2}));
     for (bool lf : {false, true}) {
         SCOPED_TRACE(lf);
         CurGLayScale = 50; // the reference's group, as the loop sets it

@@ -1,4 +1,4 @@
-#include "jww_test_support.h"
+#include "../jww/jww_test_support.h"
 
 #include "common/globals.h"
 #include "render/jww_renderer.h"
@@ -14,15 +14,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kTol = 1e-9;
-
-TEntJwwLine Line(double x1, double y1, double x2, double y2) {
-    TEntJwwLine e;
-    e.start_x = x1;
-    e.start_y = y1;
-    e.end_x = x2;
-    e.end_y = y2;
-    return e;
-}
 
 TEntJwwEnko Arc(double cx, double cy, double r, double t0, double dt, bool whole = false) {
     TEntJwwEnko e;
@@ -67,19 +58,6 @@ TEntJwwSolid ArcSolid(int style, double cx, double cy, double r, double t0, doub
     e.DPoint2_y = t0;
     e.DPoint3_x = dt;
     e.DPoint3_y = zf;
-    return e;
-}
-
-TEntJwwSolid QuadSolid(double x1, double y1, double x2, double y2) {
-    TEntJwwSolid e;
-    e.start_x = x1;
-    e.start_y = y1;
-    e.end_x = x2;
-    e.end_y = y1;
-    e.DPoint2_x = x2;
-    e.DPoint2_y = y2;
-    e.DPoint3_x = x1;
-    e.DPoint3_y = y2;
     return e;
 }
 
@@ -151,10 +129,10 @@ TEST_F(JwwExtentsTest, TextsCountTheirBaseLineAndImageSize) {
 
 TEST_F(JwwExtentsTest, DimensionsCountLinesOfSxfModeOnly) {
     TEntJwwSunpo d;
-    d.Sen = Line(0, 0, 10, 0);
+    d.Sen = MakeLine({}, 0, 0, 10, 0);
     d.Moji = Text(2, 1, 8, 1);
-    d.Ho1 = Line(0, -5, 0, 0);
-    d.Ho2 = Line(10, 0, 10, 20);
+    d.Ho1 = MakeLine({}, 0, -5, 0, 0);
+    d.Ho2 = MakeLine({}, 10, 0, 10, 20);
     Put(doc.EntSunpo, doc.EntSunpoN, d);
     ExpectExtents({0, 0, 10, 1});
 
@@ -163,7 +141,7 @@ TEST_F(JwwExtentsTest, DimensionsCountLinesOfSxfModeOnly) {
 }
 
 TEST_F(JwwExtentsTest, OnlySolidsStartAtTheFirstSolid) {
-    Put(doc.EntSolid, doc.EntSolidN, QuadSolid(1, 2, 3, 4));
+    Put(doc.EntSolid, doc.EntSolidN, MakeQuad({}, 1, 2, 3, 4));
     ExpectExtents({1, 2, 3, 4});
 
     doc.EntSolid[0] = ArcSolid(111, 0, 0, 10, kPi / 4, kPi / 2, 0);
@@ -186,7 +164,7 @@ TEST_F(JwwExtentsTest, ArcSolidsCountTheirShapePoints) {
         {101, 100, -r, r},
         {105, 100, diag, r}, // other styles keep the swept angle
     };
-    Put(doc.EntLine, doc.EntLineN, Line(-20, 8, -20, 8));
+    Put(doc.EntLine, doc.EntLineN, MakeLine({}, -20, 8, -20, 8));
     Put(doc.EntSolid, doc.EntSolidN, TEntJwwSolid());
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " zf " << row.zf);
@@ -200,7 +178,7 @@ TEST_F(JwwExtentsTest, ArcSolidsCountTheirShapePoints) {
 TEST_F(JwwExtentsTest, BlockContentsCountThroughTheTree) {
     TEntJwwBlockDef def;
     Put(def.mEnko, def.mEnkoN, Arc(0, 0, 1, 0, 0, true));
-    Put(def.mLine, def.mLineN, Line(0, 0, 3, 0));
+    Put(def.mLine, def.mLineN, MakeLine({}, 0, 0, 3, 0));
     Put(doc.EntBlockDef, doc.EntBlockDefN, def);
     Put(doc.EntBlock, doc.EntBlockN, MakeBlockRef(1, 50, 50));
 
@@ -219,18 +197,18 @@ TEST_F(JwwExtentsTest, BlockContentsCountThroughTheTree) {
 }
 
 TEST_F(JwwExtentsTest, NonFiniteCoordinatesAreIgnored) {
-    Put(doc.EntLine, doc.EntLineN, Line(kNaN, 0, 3, 4));
-    Put(doc.EntLine, doc.EntLineN, Line(5, std::numeric_limits<double>::infinity(), 7, 8));
+    Put(doc.EntLine, doc.EntLineN, MakeLine({}, kNaN, 0, 3, 4));
+    Put(doc.EntLine, doc.EntLineN, MakeLine({}, 5, std::numeric_limits<double>::infinity(), 7, 8));
     ExpectExtents({3, 4, 7, 8});
 
     // Nothing that counts is left: the previous extents do not survive.
-    doc.EntLine[0] = Line(kNaN, kNaN, kNaN, 1);
-    doc.EntLine[1] = Line(1e12, 0, 0, kNaN);
+    doc.EntLine[0] = MakeLine({}, kNaN, kNaN, kNaN, 1);
+    doc.EntLine[1] = MakeLine({}, 1e12, 0, 0, kNaN);
     ExpectExtents({-200, -200, 200, 200});
 }
 
 TEST_F(JwwExtentsTest, CountsBeyondTheArraysAreSafe) {
-    Put(doc.EntLine, doc.EntLineN, Line(1, 1, 2, 2));
+    Put(doc.EntLine, doc.EntLineN, MakeLine({}, 1, 1, 2, 2));
     doc.EntLineN = 50;
     doc.EntEnkoN = 3;
     doc.EntBlockN = 1;
@@ -312,23 +290,23 @@ TEST(JwwExtentsFonts, CollectedOnceInDrawingThenDefinitionOrder) {
 class JwwExtentsTransformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Put(doc.EntLine, doc.EntLineN, Line(1, 2, 3, 4));
+        Put(doc.EntLine, doc.EntLineN, MakeLine({}, 1, 2, 3, 4));
         Put(doc.EntEnko, doc.EntEnkoN, Arc(1, 1, 10, 0.5, 1));
         Put(doc.EntTen, doc.EntTenN, Point(2, 3));
         Put(doc.EntMoji, doc.EntMojiN, Text(0, 0, 10, 0));
         TEntJwwSunpo d;
-        d.Sen = Line(0, 0, 10, 0);
+        d.Sen = MakeLine({}, 0, 0, 10, 0);
         d.Moji = Text(1, 1, 9, 1);
         d.Te1 = Point(5, 5);
         d.bSxfMode = 1;
         Put(doc.EntSunpo, doc.EntSunpoN, d);
         d.bSxfMode = 0;
         Put(doc.EntSunpo, doc.EntSunpoN, d);
-        Put(doc.EntSolid, doc.EntSolidN, QuadSolid(1, 1, 2, 2));
+        Put(doc.EntSolid, doc.EntSolidN, MakeQuad({}, 1, 1, 2, 2));
         Put(doc.EntSolid, doc.EntSolidN, ArcSolid(101, 1, 1, 4, 0.5, 1, -1));
         Put(doc.EntBlock, doc.EntBlockN, MakeBlockRef(1, 3, 3));
         TEntJwwBlockDef def;
-        Put(def.mLine, def.mLineN, Line(1, 1, 2, 2));
+        Put(def.mLine, def.mLineN, MakeLine({}, 1, 1, 2, 2));
         Put(doc.EntBlockDef, doc.EntBlockDefN, def);
     }
 

@@ -28,39 +28,8 @@ constexpr QSize kSize(200, 150);
 constexpr int kChannelTolerance = 6;
 constexpr double kDifferingShare = 0.005;
 
-TEntJwwAttr Attr(int pen, int ltype, int layer = 0, int group = 0) {
-    TEntJwwAttr a;
-    a.nPenColor = std::uint16_t(pen);
-    a.nPenStyle = std::uint8_t(ltype);
-    a.nLayer = std::uint16_t(layer);
-    a.nGLayer = std::uint16_t(group);
-    return a;
-}
-
-TEntJwwLine Line(TEntJwwAttr a, double x1, double y1, double x2, double y2) {
-    return {a, x1, y1, x2, y2};
-}
-
 TEntJwwTen Marker(int pen, double x, int code, double angle) {
-    return {Attr(pen, 100), x, 0, 0, Cardinal(code), angle, 1.5};
-}
-
-TEntJwwSolid Quad(TEntJwwAttr a, double x1, double y1, double x2, double y2, Cardinal color = 0) {
-    return {a, x1, y1, x2, y1, x2, y2, x1, y2, color};
-}
-
-// A text in the Japanese gothic face, its base line from (x, y) to the right.
-TEntJwwMoji Text(TEntJwwAttr a, double x, double y, const QString& s, double size) {
-    TEntJwwMoji t;
-    t.att = a;
-    t.start_x = x;
-    t.start_y = y;
-    t.end_x = x + SjisMojiWidth(s, size, 0);
-    t.end_y = y;
-    t.dSizeX = t.dSizeY = size;
-    t.strFontName = QStringLiteral("ＭＳ ゴシック");
-    t.str = s;
-    return t;
+    return {MakeAttr({.ltype = 100, .pen = pen}), x, 0, 0, Cardinal(code), angle, 1.5};
 }
 
 // A small BMP: sky above, grass below, a red square in the middle.
@@ -142,7 +111,7 @@ TEST_F(RenderGoldenTest, LineTypes) {
     const int ltypes[] = {2, 5, 6, 13};
     w.Count(4);
     for (int i = 0; i < 4; ++i)
-        w.Line(Line(Attr(1 + i, ltypes[i]), 0, -8.0 * i, 40, -8.0 * i));
+        w.Line(MakeLine(MakeAttr({.ltype = ltypes[i], .pen = 1 + i}), 0, -8.0 * i, 40, -8.0 * i));
     ExpectGolden(w, QStringLiteral("line_types"));
 }
 
@@ -154,8 +123,8 @@ TEST_F(RenderGoldenTest, PointMarkers) {
     w.Count(9);
     const double frame[] = {-15, -12, 63, -12, 63, 12, -15, 12, -15, -12};
     for (int i = 0; i < 4; ++i)
-        w.Line(
-            Line(Attr(2, 1), frame[2 * i], frame[2 * i + 1], frame[2 * i + 2], frame[2 * i + 3]));
+        w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), frame[2 * i], frame[2 * i + 1],
+                        frame[2 * i + 2], frame[2 * i + 3]));
     const int codes[] = {1, 2, 3, 5, 6};
     for (int i = 0; i < 5; ++i)
         w.Ten(Marker(2 + i, 12.0 * i, codes[i], i * std::numbers::pi / 4));
@@ -167,10 +136,10 @@ TEST_F(RenderGoldenTest, PointMarkers) {
 TEST_F(RenderGoldenTest, SolidsUnderLines) {
     JwwTestWriter w = Begin();
     w.Count(4);
-    w.Solid(Quad(Attr(10, 1), 0, 0, 30, 20, 0x0040C0F0));
-    w.Solid(Quad(Attr(6, 1), 15, 10, 40, 25));
-    w.Solid({Attr(3, 1), 0, 25, 10, 25, 5, 35, 5, 35});
-    w.Line(Line(Attr(2, 1), -2, 12, 42, 12));
+    w.Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 30, 20, 0x0040C0F0));
+    w.Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 6}), 15, 10, 40, 25));
+    w.Solid({MakeAttr({.ltype = 1, .pen = 3}), 0, 25, 10, 25, 5, 35, 5, 35});
+    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, 12, 42, 12));
     ExpectGolden(w, QStringLiteral("solids"));
 }
 
@@ -183,11 +152,11 @@ TEST_F(RenderGoldenTest, LayerStates) {
     d.EntLgrp[1].anGLay = 0;
     JwwTestWriter w = Begin(d);
     w.Count(5);
-    w.Line(Line(Attr(2, 1, 0), 0, 0, 40, 0));
-    w.Line(Line(Attr(2, 1, 1), 0, 8, 40, 8));
-    w.Line(Line(Attr(2, 1, 2), 0, 16, 40, 16));
-    w.Line(Line(Attr(2, 1, 0, 1), 0, 24, 40, 24));
-    w.Line(Line(Attr(9, 9), 0, 32, 40, 32));
+    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0}), 0, 0, 40, 0));
+    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 1}), 0, 8, 40, 8));
+    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 2}), 0, 16, 40, 16));
+    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0, .group = 1}), 0, 24, 40, 24));
+    w.Line(MakeLine(MakeAttr({.ltype = 9, .pen = 9}), 0, 32, 40, 32));
     ExpectGolden(w, QStringLiteral("layer_states"));
 }
 
@@ -196,27 +165,29 @@ TEST_F(RenderGoldenTest, LayerStates) {
 // nested block.
 TEST_F(RenderGoldenTest, EveryKind) {
     JwwTestWriter w = Begin();
-    const TEntJwwAttr a = Attr(2, 1);
+    const TEntJwwAttr a = MakeAttr({.ltype = 1, .pen = 2});
     TEntJwwMoji photo;
-    photo.att = Attr(1, 1);
+    photo.att = MakeAttr({.ltype = 1, .pen = 1});
     photo.start_x = 22;
     photo.start_y = -12;
     photo.str = QStringLiteral("^@BM%temp%photo.bmp,16,12");
-    TEntJwwMoji name = Text(Attr(1, 1), 0, 14, QStringLiteral("平面図 Plan"), 4);
+    TEntJwwMoji name =
+        MakeText(MakeAttr({.ltype = 1, .pen = 1}), 0, 14, QStringLiteral("平面図 Plan"), 4);
     name.nMojiShu = 20000;
-    TEntJwwMoji column = Text(Attr(5, 1), -6, 10, QStringLiteral("縦書き（ー）"), 3);
+    TEntJwwMoji column =
+        MakeText(MakeAttr({.ltype = 1, .pen = 5}), -6, 10, QStringLiteral("縦書き（ー）"), 3);
     column.att.sFlg = 0x20;
     column.end_x = column.start_x;
     column.end_y = column.start_y - SjisMojiWidth(column.str, 3, 0);
     TEntJwwSunpo dim;
-    dim.att = Attr(1, 1);
-    dim.Sen = Line(Attr(1, 1), 0, -8, 30, -8);
-    dim.Moji = Text(Attr(1, 1), 12, -7.5, QStringLiteral("3000"), 2.5);
+    dim.att = MakeAttr({.ltype = 1, .pen = 1});
+    dim.Sen = MakeLine(MakeAttr({.ltype = 1, .pen = 1}), 0, -8, 30, -8);
+    dim.Moji = MakeText(MakeAttr({.ltype = 1, .pen = 1}), 12, -7.5, QStringLiteral("3000"), 2.5);
     dim.bSxfMode = 1;
-    dim.Ho1 = Line(Attr(1, 1), 0, -2, 0, -9);
-    dim.Ho2 = Line(Attr(1, 1), 30, -2, 30, -9);
-    dim.Te1 = {Attr(1, 1), 0, -8};
-    dim.Te2 = {Attr(1, 1), 30, -8};
+    dim.Ho1 = MakeLine(MakeAttr({.ltype = 1, .pen = 1}), 0, -2, 0, -9);
+    dim.Ho2 = MakeLine(MakeAttr({.ltype = 1, .pen = 1}), 30, -2, 30, -9);
+    dim.Te1 = {MakeAttr({.ltype = 1, .pen = 1}), 0, -8};
+    dim.Te2 = {MakeAttr({.ltype = 1, .pen = 1}), 30, -8};
     TEntJwwBlock outer;
     outer.att = a;
     outer.DPKijunTen_x = 8;
@@ -226,10 +197,10 @@ TEST_F(RenderGoldenTest, EveryKind) {
     outer.nNumber = 2;
     w.Count(10)
         .Moji(photo)
-        .Solid(Quad(Attr(10, 1), 0, 0, 12, 8, 0x00A0D0F0))
-        .Line(Line(Attr(2, 1), -2, -2, 40, -2))
-        .Line(Line(Attr(3, 2), -2, 20, 40, 20))
-        .Enko({Attr(4, 1), 30, 8, 5, 0, std::numbers::pi, 0, 1, 0})
+        .Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 12, 8, 0x00A0D0F0))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, -2, 40, -2))
+        .Line(MakeLine(MakeAttr({.ltype = 2, .pen = 3}), -2, 20, 40, 20))
+        .Enko({MakeAttr({.ltype = 1, .pen = 4}), 30, 8, 5, 0, std::numbers::pi, 0, 1, 0})
         .Ten(Marker(6, 36, 3, 0))
         .Moji(name)
         .Moji(column)
@@ -252,14 +223,14 @@ TEST_F(RenderGoldenTest, EveryKind) {
     inner.nNumber = 1;
     w.Count(2)
         .BlockDef(arrow, QStringLiteral("arrow"), 3)
-        .Line(Line(Attr(5, 1), 0, 0, 4, 0))
-        .Line(Line(Attr(5, 1), 4, 0, 3, 1))
-        .Line(Line(Attr(5, 1), 4, 0, 3, -1))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 0, 0, 4, 0))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, 1))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, -1))
         .BlockDef(frame, QStringLiteral("frame"), 5)
-        .Line(Line(Attr(6, 1), 0, 0, 6, 0))
-        .Line(Line(Attr(6, 1), 6, 0, 6, 4))
-        .Line(Line(Attr(6, 1), 6, 4, 0, 4))
-        .Line(Line(Attr(6, 1), 0, 4, 0, 0))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 0, 6, 0))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 0, 6, 4))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 4, 0, 4))
+        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 4, 0, 0))
         .Block(inner);
     w.I32(1).Image(QStringLiteral("photo.bmp.gz"), JwwTestWriter::Gzip(Picture()));
     ExpectGoldenFile(w, QStringLiteral("every_kind"));

@@ -11,15 +11,7 @@ namespace {
 constexpr Cardinal kBlack = 0xFF000000;
 
 TEntJwwLine LineOn(int layer, double y) {
-    TEntJwwLine r;
-    r.att.nPenStyle = 1;
-    r.att.nPenColor = 2;
-    r.att.nLayer = std::uint16_t(layer);
-    r.start_x = 10;
-    r.start_y = y;
-    r.end_x = 50;
-    r.end_y = y;
-    return r;
+    return MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = layer}), 10, y, 50, y);
 }
 
 class RenderSessionTest : public JwwFileTest {

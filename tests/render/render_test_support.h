@@ -1,10 +1,11 @@
 #pragma once
 
 // What the JWW render tests share: a drawing surface over a recording canvas, a known view and
-// small record builders.
+// the shared record builders.
 
 #include "jww/jww_data.h"
 #include "render/jww_renderer.h"
+#include "support/jww_record_builders.h"
 
 #include "../graphics/recording_canvas.h"
 #include "common/globals.h"
@@ -17,16 +18,6 @@
 #include <vector>
 
 using Calls = std::vector<std::string>;
-
-// An attribute of the given pen and line type on a layer of a group.
-inline TEntJwwAttr LayerAttr(int pen, int style, int group = 0, int layer = 0) {
-    TEntJwwAttr a{};
-    a.nPenColor = pen;
-    a.nPenStyle = style;
-    a.nGLayer = group;
-    a.nLayer = layer;
-    return a;
-}
 
 // The call names without their arguments, pen changes left out: "Line", "FillPolygon".
 inline Calls Drawn(const Calls& calls) {

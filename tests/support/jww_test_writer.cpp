@@ -1,4 +1,4 @@
-#include "jww_test_writer.h"
+#include "support/jww_test_writer.h"
 
 #include "common/byte_fields.h"
 
