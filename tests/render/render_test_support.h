@@ -37,13 +37,6 @@ inline std::string Glyphs(const Calls& calls) {
     return s;
 }
 
-// Appends e and keeps the count in step.
-template <class Ent>
-void Append(QVector<Ent>& ents, int& n, const Ent& e) {
-    ents.append(e);
-    n = static_cast<int>(ents.size());
-}
-
 // A block placement (bx, by, b1..b4) as the tests write it, and the block arguments of the
 // in-block routines from it.
 using Xf = TBlockTransform;

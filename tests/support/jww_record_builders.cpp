@@ -148,3 +148,49 @@ TEntJwwMoji MakeText(TEntJwwAttr a, double x, double y, const QString& s, double
     t.str = s;
     return t;
 }
+
+TEntJwwEnko MakeArc(double cx, double cy, double r, double t0, double dt, bool whole) {
+    TEntJwwEnko e;
+    e.start_x = cx;
+    e.start_y = cy;
+    e.dHankei = r;
+    e.radKaishiKaku = t0;
+    e.radEnkoKaku = dt;
+    e.dHenpeiRitsu = 1;
+    e.bZenEnFlg = whole ? 1 : 0;
+    return e;
+}
+
+TEntJwwTen MakePoint(double x, double y) {
+    TEntJwwTen e;
+    e.start_x = x;
+    e.start_y = y;
+    e.dBairitsu = 1;
+    return e;
+}
+
+TEntJwwMoji MakeTextLine(double x1, double y1, double x2, double y2, const QString& s) {
+    TEntJwwMoji e;
+    e.start_x = x1;
+    e.start_y = y1;
+    e.end_x = x2;
+    e.end_y = y2;
+    e.dSizeX = 2.5;
+    e.dSizeY = 3;
+    e.str = s;
+    return e;
+}
+
+TEntJwwSolid MakeArcSolid(int style, double cx, double cy, double r, double t0, double dt,
+                          double zf) {
+    TEntJwwSolid e;
+    e.att.nPenStyle = std::uint8_t(style);
+    e.start_x = cx;
+    e.start_y = cy;
+    e.end_x = r;
+    e.end_y = 1;
+    e.DPoint2_y = t0;
+    e.DPoint3_x = dt;
+    e.DPoint3_y = zf;
+    return e;
+}

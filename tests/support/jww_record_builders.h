@@ -6,6 +6,7 @@
 #include "jww/jww_records.h"
 
 #include <QString>
+#include <QVector>
 
 // The attribute fields by name; those not named stay 0. They follow the record's order, as
 // designated initialisers must: MakeAttr({.ltype = 1, .pen = 2, .layer = 3}).
@@ -50,3 +51,20 @@ TEntJwwSolid MakeQuad(TEntJwwAttr a, double x1, double y1, double x2, double y2,
 // A text in the Japanese gothic face, its base line from (x, y) to the right and as long as its
 // characters are wide at that size.
 TEntJwwMoji MakeText(TEntJwwAttr a, double x, double y, const QString& s, double size);
+// An arc of radius r about (cx, cy) from t0 over dt radians, or the whole circle.
+TEntJwwEnko MakeArc(double cx, double cy, double r, double t0, double dt, bool whole = false);
+// A plain point at scale 1.
+TEntJwwTen MakePoint(double x, double y);
+// A text of 2.5 x 3 characters on the base line from (x1, y1) to (x2, y2).
+TEntJwwMoji MakeTextLine(double x1, double y1, double x2, double y2, const QString& s = "abc");
+// An arc-shaped solid of the given style: centre, radius r, a circle, start angle t0, swept
+// angle dt and the shape value zf.
+TEntJwwSolid MakeArcSolid(int style, double cx, double cy, double r, double t0, double dt,
+                          double zf);
+
+// Appends e to a document's array and keeps its count in step.
+template <class T>
+void Append(QVector<T>& v, int& n, const T& e) {
+    v.append(e);
+    n = int(v.size());
+}

@@ -1,0 +1,119 @@
+#include "form_fixture.h"
+
+#include "cli/info_command.h"
+#include "cli/render_command.h"
+#include "support/jww_record_builders.h"
+#include "support/jww_test_writer.h"
+
+#include <QDir>
+
+namespace {
+
+// The window and the command-line tool open files through the same registry of kinds and the
+// same open sequence; one table says what each makes of sound, damaged, foreign and unknown
+// files.
+class OpenFilesTest : public FormTest {
+protected:
+    std::unique_ptr<TestForm> MakeRealForm() {
+        return std::make_unique<TestForm>(paths, MakeJwDocuments(paths.TempDir));
+    }
+
+    struct CliResult {
+        int code = -1;
+        QString out, err;
+    };
+    template <class Command>
+    static CliResult Run(Command command, const QStringList& args) {
+        CliResult r;
+        QTextStream out(&r.out), err(&r.err);
+        r.code = command(args, out, err);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    static QByteArray Drawing() {
+        JwwTestWriter w(700);
+        w.Header(TJwwData()).Count(2).Line(MakeLine(1)).Line(MakeLine(2)).Count(0).I32(0);
+        return w.Bytes();
+    }
+};
+
+TEST_F(OpenFilesTest, WindowAndToolAlike) {
+    const QByteArray drawing = Drawing();
+    const QString partial = TForm1::kPartialReadMessage;
+    const struct Row {
+        const char* name;
+        QByteArray content; // a folder when null
+        bool opens;         // the window shows it and the tool reads it
+        QString windowMessage;
+        int infoCode;
+        const char* info; // on stdout for code 0, else on stderr
+        int renderCode;
+        const char* renderErr;
+    } rows[] = {
+        {"plan.jww", drawing, true, "", 0, "\"read\": true", 0, ""},
+        {"PLAN.JwW", drawing, true, "", 0, "\"read\": true", 0, ""},
+        {"cut.jww", drawing.left(drawing.size() - 30), true, partial, 0, "\"read\": false", 0,
+         "is damaged (File I/O Error)"},
+        {"foreign.jww", "JwsData.\xbc\x02\0\0", false, "", 0, "\"check\": false", 1,
+         "is not a JWW drawing of a known version"},
+        {"empty.jww", QByteArray(""), false, "", 0, "\"check\": false", 1,
+         "is not a JWW drawing of a known version"},
+        {"old.jww", drawing.left(8) + QByteArray("\xdb\0\0\0", 4), false, "", 0,
+         "\"check\": false", 1, "is not a JWW drawing of a known version"},
+        {"figure.jws", "JwsData", false, "reading .jws files is not supported yet", 2,
+         "reading .jws files is not supported yet", 2, "reading .jws files is not supported yet"},
+        {"old.JWC", "jw_cad(c)data", false, "reading .jwc files is not supported yet", 2,
+         "reading .jwc files is not supported yet", 2, "reading .jwc files is not supported yet"},
+        {"sym.jwk", "jw_cad(c)sym", false, "reading .jwk files is not supported yet", 2,
+         "reading .jwk files is not supported yet", 2, "reading .jwk files is not supported yet"},
+        {"plan.txt", drawing, false, "", 2, "unknown file type", 2, "unknown file type"},
+        {"plan.jww.bak", drawing, false, "", 2, "unknown file type", 2, "unknown file type"},
+        {"folder.jww", QByteArray(), false, "", 1, "not a file", 1, "not a file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString fn = tmp.filePath(QString::fromLatin1(row.name));
+        if (row.content.isNull())
+            ASSERT_TRUE(QDir().mkpath(fn));
+        else
+            MakeFile(row.name, row.content);
+
+        auto form = MakeRealForm();
+        form->JwFileOpen(fn);
+        EXPECT_EQ(form->windowTitle(), row.opens ? "Rurozu - " + fn : TForm1::kCaption);
+        EXPECT_EQ(form->JwType, row.opens ? int(TForm1::JwJww) : int(TForm1::JwNone));
+        EXPECT_EQ(form->messages,
+                  row.windowMessage.isEmpty() ? QStringList() : QStringList{row.windowMessage});
+        form->close();
+
+        const CliResult info = Run(RunInfo, {"info", fn});
+        EXPECT_EQ(info.code, row.infoCode);
+        EXPECT_TRUE((info.code == 0 ? info.out : info.err).contains(QLatin1String(row.info)))
+            << qPrintable(info.out + info.err);
+
+        const QString png = tmp.filePath("out.png");
+        QFile::remove(png);
+        const CliResult render = Run(RunRender, {"render", "--size", "64x48", fn, png});
+        EXPECT_EQ(render.code, row.renderCode);
+        EXPECT_TRUE(render.err.contains(QLatin1String(row.renderErr))) << qPrintable(render.err);
+        EXPECT_EQ(QFile::exists(png), row.renderCode == 0);
+    }
+}
+
+// A missing file is nothing the window can pick, but a name on its command line may be gone:
+// nothing changes, and the tool says why.
+TEST_F(OpenFilesTest, MissingFile) {
+    const QString fn = tmp.filePath("gone.jww");
+    auto form = MakeRealForm();
+    form->JwFileOpen(fn);
+    EXPECT_EQ(form->windowTitle(), TForm1::kCaption);
+    EXPECT_TRUE(form->messages.isEmpty());
+    form->close();
+    const CliResult info = Run(RunInfo, {"info", fn});
+    EXPECT_EQ(info.code, 1);
+    EXPECT_TRUE(info.err.contains("gone.jww: no such file")) << qPrintable(info.err);
+}
+
+} // namespace
