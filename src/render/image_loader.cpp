@@ -62,6 +62,21 @@ bool ReadCapped(const QString& path, QByteArray& bytes) {
     return !bytes.isEmpty();
 }
 
+// A decoder that runs out of data in a cut file (BMP does) keeps the rows it did not reach as the
+// memory held them, and a render would differ from run to run. Given an image of the size and
+// format it will decode, it decodes into that: the missing rows stay zero bits. Sizes over the
+// decoding limit get none, so that the limit still refuses them before anything is allocated.
+QImage BlankCanvasFor(const QImageReader& reader) {
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) return {};
+    const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
+    if (qint64(size.width()) * size.height() * bits / 8 > (qint64(kMaxDecodedMiB) << 20)) return {};
+    QImage image(size, format);
+    if (!image.isNull()) image.fill(0);
+    return image;
+}
+
 } // namespace
 
 bool IsImageFileName(const QString& fn) {
@@ -92,7 +107,7 @@ QImage LoadImageFile(const QString& path) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kMaxDecodedMiB);
     if (!IsPictureFormat(reader.format())) return {};
-    QImage image;
+    QImage image = BlankCanvasFor(reader);
     if (!reader.read(&image)) return {};
     return image;
 }

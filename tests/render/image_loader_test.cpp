@@ -182,6 +182,19 @@ TEST_F(ImageLoadTest, DamagedHostileOrOtherFilesGiveNoPicture) {
     EXPECT_TRUE(LoadImageFile(dir.path()).isNull());
 }
 
+// A bitmap cut short decodes to its full size; the rows it lacks are the same on every load
+// (zero bits), never what the memory held before.
+TEST_F(ImageLoadTest, RowsMissingFromACutBitmapAreBlank) {
+    const QByteArray bmp = Contents(Saved("whole.bmp", "BMP", 40, 40));
+    const QString cut = Written("cut.bmp", bmp.left(bmp.size() - 20 * 40 * 4));
+    const QImage img = LoadImageFile(cut);
+    ASSERT_EQ(img.size(), QSize(40, 40));
+    EXPECT_EQ(img.pixel(0, 39), QColor(Qt::red).rgb()); // bottom-up: the last row is stored first
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+}
+
 TEST_F(ImageLoadTest, FileOverTheCapIsNotRead) {
     const QString path = dir.filePath("big.bmp");
     QFile f(path);
