@@ -1,5 +1,6 @@
 #include "jww/jww_bind_image.h"
 #include "jww/gzip_file.h"
+#include "jww/jws_header.h"
 #include "jww/jww_data.h"
 
 #include "common/file_utils.h"
@@ -11,15 +12,19 @@ constexpr qint64 kMaxImageBytes = qint64(256) << 20;
 
 const QString kGzExt = QStringLiteral(".gz");
 
-bool IsGz(const QString& name) {
+} // namespace
+
+bool BindImageIsGz(const QString& name) {
     return ExtOf(name) == kGzExt;
 }
 
-QString Unpacked(const QString& name) {
-    return IsGz(name) ? SwapExt(name, QString()) : name;
+QString BindImagePacked(const QString& name) {
+    return name + kGzExt;
 }
 
-} // namespace
+QString BindImageUnpacked(const QString& name) {
+    return BindImageIsGz(name) ? SwapExt(name, QString()) : name;
+}
 
 QString BindImageSafeName(const QString& name) {
     const qsizetype cut =
@@ -35,7 +40,8 @@ QString BindImagePath(const QString& folder, const QString& name) {
     return AddDelim(folder) + base;
 }
 
-void TJwwData::BindImageInit() {
+template <class THeader>
+void TJwwFamilyData<THeader>::BindImageInit() {
     BindImage.clear();
     BindImageN = 0;
 }
@@ -43,9 +49,9 @@ void TJwwData::BindImageInit() {
 void TJwwData::BindImageExplode() const {
     for (int i = 0; i < BindImageN; ++i) {
         const QString& name = BindImage[i].Fname;
-        if (!IsGz(name)) continue;
+        if (!BindImageIsGz(name)) continue;
         const QString src = BindImagePath(BindImageFolder, name);
-        const QString dst = BindImagePath(BindImageFolder, Unpacked(name));
+        const QString dst = BindImagePath(BindImageFolder, BindImageUnpacked(name));
         if (src.isEmpty() || dst.isEmpty() || !FileThere(src)) continue;
         GunzipFile(src, dst, kMaxImageBytes);
     }
@@ -55,39 +61,55 @@ void TJwwData::BindImagePack() {
     for (int i = 0; i < BindImageN; ++i) {
         const QString name = BindImageSafeName(BindImage[i].Fname);
         const QString src = BindImagePath(BindImageFolder, name);
-        if (IsGz(name) || src.isEmpty() || !FileThere(src)) continue;
+        if (BindImageIsGz(name) || src.isEmpty() || !FileThere(src)) continue;
         GzipFile(src, src + kGzExt);
         if (FileThere(src + kGzExt)) BindImage[i].Fname = name + kGzExt;
     }
 }
 
-void TJwwData::BindImageCopy(const QString& dst) const {
+template <class THeader>
+void TJwwFamilyData<THeader>::BindImageCopy(const QString& dst) const {
     if (dst.isEmpty()) return;
     for (int i = 0; i < BindImageN; ++i) {
-        const QString name = BindImageSafeName(Unpacked(BindImage[i].Fname));
+        const QString name = BindImageSafeName(BindImageUnpacked(BindImage[i].Fname));
         const QString src = BindImagePath(BindImageFolder, name);
         if (!src.isEmpty() && FileThere(src)) CopyFileBlk(src, AddDelim(dst) + name);
     }
 }
 
-void TJwwData::BindImageDeleteFile() const {
+template <class THeader>
+void TJwwFamilyData<THeader>::BindImageDeleteFile() const {
     for (int i = 0; i < BindImageN; ++i) {
         const QString path = BindImagePath(BindImageFolder, BindImage[i].Fname);
         if (!path.isEmpty() && FileThere(path)) DelFile(path);
     }
 }
 
-void TJwwData::BindImageDeleteGzFile() const {
+template <class THeader>
+void TJwwFamilyData<THeader>::BindImageDeleteGzFile() const {
     for (int i = 0; i < BindImageN; ++i) {
         const QString& name = BindImage[i].Fname;
         const QString path = BindImagePath(BindImageFolder, name);
-        if (IsGz(name) && !path.isEmpty() && FileThere(path)) DelFile(path);
+        if (BindImageIsGz(name) && !path.isEmpty() && FileThere(path)) DelFile(path);
     }
 }
 
-void TJwwData::BindImageDeleteNonGzFile() const {
+template <class THeader>
+void TJwwFamilyData<THeader>::BindImageDeleteNonGzFile() const {
     for (int i = 0; i < BindImageN; ++i) {
-        const QString path = BindImagePath(BindImageFolder, Unpacked(BindImage[i].Fname));
+        const QString path = BindImagePath(BindImageFolder, BindImageUnpacked(BindImage[i].Fname));
         if (!path.isEmpty() && FileThere(path)) DelFile(path);
     }
 }
+
+// Drawings and figures share these.
+template void TJwwFamilyData<TEntJwwHeader>::BindImageInit();
+template void TJwwFamilyData<TEntJwsHeader>::BindImageInit();
+template void TJwwFamilyData<TEntJwwHeader>::BindImageCopy(const QString&) const;
+template void TJwwFamilyData<TEntJwsHeader>::BindImageCopy(const QString&) const;
+template void TJwwFamilyData<TEntJwwHeader>::BindImageDeleteFile() const;
+template void TJwwFamilyData<TEntJwsHeader>::BindImageDeleteFile() const;
+template void TJwwFamilyData<TEntJwwHeader>::BindImageDeleteGzFile() const;
+template void TJwwFamilyData<TEntJwsHeader>::BindImageDeleteGzFile() const;
+template void TJwwFamilyData<TEntJwwHeader>::BindImageDeleteNonGzFile() const;
+template void TJwwFamilyData<TEntJwsHeader>::BindImageDeleteNonGzFile() const;

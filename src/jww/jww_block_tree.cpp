@@ -1,3 +1,4 @@
+#include "jww/jws_header.h"
 #include "jww/jww_data.h"
 
 #include <QHash>
@@ -20,9 +21,10 @@ QString CutSfig(const QString& name) {
     return p < 0 ? name : name.left(p);
 }
 
+template <class Doc>
 class BlockTreeBuilder {
 public:
-    explicit BlockTreeBuilder(TJwwData& doc) : doc(doc) {
+    explicit BlockTreeBuilder(Doc& doc) : doc(doc) {
         for (int d = doc.EntBlockDefN - 1; d >= 0; --d)
             firstDef.insert(Cardinal(doc.EntBlockDef[d].nNumber), d);
     }
@@ -92,13 +94,14 @@ private:
         }
     }
 
-    TJwwData& doc;
+    Doc& doc;
     QHash<Cardinal, int> firstDef; // nNumber -> first definition in list order
 };
 
 } // namespace
 
-void TJwwData::MakeBlockTree() {
+template <class THeader>
+void TJwwFamilyData<THeader>::MakeBlockTree() {
     EntBlockTree.clear();
     EntBlockTreeN = 0;
     EntBlockNum = 0;
@@ -113,7 +116,8 @@ void TJwwData::MakeBlockTree() {
         if (EntBlockDef[d].ref_flag) EntBlockDef[d].ref_no = EntBlockNum++;
 }
 
-Cardinal TJwwData::ChangeBlockNo(Cardinal n) const {
+template <class THeader>
+Cardinal TJwwFamilyData<THeader>::ChangeBlockNo(Cardinal n) const {
     for (int d = 0; d < EntBlockDefN; ++d) {
         const TEntJwwBlockDef& def = EntBlockDef[d];
         if (def.nNumber == n) return def.ref_flag ? Cardinal(def.ref_no) : n;
@@ -121,19 +125,22 @@ Cardinal TJwwData::ChangeBlockNo(Cardinal n) const {
     return 0;
 }
 
-int TJwwData::GetBlkNo(const QString& ps) const {
+template <class THeader>
+int TJwwFamilyData<THeader>::GetBlkNo(const QString& ps) const {
     const QString key = CutSfig(ps);
     for (int d = 0; d < EntBlockDefN; ++d)
         if (CutSfig(EntBlockDef[d].strName) == key) return d;
     return -1;
 }
 
-int TJwwData::GetBlkNumber(int bdn) const {
+template <class THeader>
+int TJwwFamilyData<THeader>::GetBlkNumber(int bdn) const {
     if (bdn < 0 || bdn >= EntBlockDefN) return -1;
     return int(EntBlockDef[bdn].nNumber);
 }
 
-QString TJwwData::GetBlkName(const QString& ps) const {
+template <class THeader>
+QString TJwwFamilyData<THeader>::GetBlkName(const QString& ps) const {
     if (GetBlkNo(ps) < 0) return ps;
     const QString base = CutSfig(ps);
     const QString suffix = ps.mid(base.size());
@@ -145,3 +152,15 @@ QString TJwwData::GetBlkName(const QString& ps) const {
         ++k;
     return base + u'~' + QString::number(k) + suffix;
 }
+
+// Drawings and figures share these.
+template void TJwwFamilyData<TEntJwwHeader>::MakeBlockTree();
+template void TJwwFamilyData<TEntJwsHeader>::MakeBlockTree();
+template Cardinal TJwwFamilyData<TEntJwwHeader>::ChangeBlockNo(Cardinal) const;
+template Cardinal TJwwFamilyData<TEntJwsHeader>::ChangeBlockNo(Cardinal) const;
+template int TJwwFamilyData<TEntJwwHeader>::GetBlkNo(const QString&) const;
+template int TJwwFamilyData<TEntJwsHeader>::GetBlkNo(const QString&) const;
+template int TJwwFamilyData<TEntJwwHeader>::GetBlkNumber(int) const;
+template int TJwwFamilyData<TEntJwsHeader>::GetBlkNumber(int) const;
+template QString TJwwFamilyData<TEntJwwHeader>::GetBlkName(const QString&) const;
+template QString TJwwFamilyData<TEntJwsHeader>::GetBlkName(const QString&) const;

@@ -15,9 +15,7 @@ TJwwData::~TJwwData() {
 
 // The image folder and the two image flags belong to the shell and survive.
 void TJwwData::DataInit() {
-    FileOutOpt = 0;
-    Enthd = TEntJwwHeader();
-    EntLgrp.clear();
+    FamilyInit();
     EntLay.clear();
     EntCol.clear();
     EntLtp1.clear();
@@ -25,33 +23,6 @@ void TJwwData::DataInit() {
     EntLtp3.clear();
     EntColS.clear();
     EntLtpS.clear();
-    EntMoj.clear();
-    EntNo.clear();
-    EntLine.clear();
-    EntLineN = 0;
-    EntEnko.clear();
-    EntEnkoN = 0;
-    EntTen.clear();
-    EntTenN = 0;
-    EntMoji.clear();
-    EntMojiN = 0;
-    EntSunpo.clear();
-    EntSunpoN = 0;
-    EntSolid.clear();
-    EntSolidN = 0;
-    EntBlock.clear();
-    EntBlockN = 0;
-    EntBlockDef.clear();
-    EntBlockDefN = 0;
-    EntBlockTree.clear();
-    EntBlockTreeN = 0;
-    EntBlockNum = 0;
-    BindImageInit();
-    FontNameN = 0;
-    FontNames.clear();
-    MojiEncode = false;
-    gaN = 0;
-    ga.clear();
 }
 
 // The definitions' and work lists' inner arrays go with their owners.
@@ -75,20 +46,4 @@ void TJwwData::SetGAttLayer() const {
         const double scale = grp.adScale > 0 && std::isfinite(grp.adScale) ? grp.adScale : 1;
         GraAtt->SetAttrLayer(i, state, 1 / scale, grp.aStrGLayName, lay.aStrLayName);
     }
-}
-
-TJwwEntityList EntitiesOf(TJwwData& d) {
-    return {{{&d.EntLine, &d.EntLineN},
-             {&d.EntEnko, &d.EntEnkoN},
-             {&d.EntTen, &d.EntTenN},
-             {&d.EntMoji, &d.EntMojiN},
-             {&d.EntSunpo, &d.EntSunpoN},
-             {&d.EntSolid, &d.EntSolidN},
-             {&d.EntBlock, &d.EntBlockN}},
-            &d.EntNo,
-            &d.Enthd.n1};
-}
-
-TJwwConstEntityList EntitiesOf(const TJwwData& d) {
-    return AsConst(EntitiesOf(const_cast<TJwwData&>(d)));
 }

@@ -1,3 +1,4 @@
+#include "jww/jws_header.h"
 #include "jww/jww_data.h"
 
 // Coordinates v -> (v - c) * sc + c + d and sizes s -> s * sc: a shift when sc is 1 and c is 0,
@@ -76,16 +77,24 @@ void Map(const DocMap& m, TEntJwwBlock& e) {
 }
 
 // Block definitions have their own coordinates and stay as they are.
-void MapEntities(TJwwData& d, const DocMap& m) {
-    ForEachEntity(EntitiesOf(d), [&m](auto& e) { Map(m, e); });
+void MapEntities(const TJwwEntityList& list, const DocMap& m) {
+    ForEachEntity(list, [&m](auto& e) { Map(m, e); });
 }
 
 } // namespace
 
-void TJwwData::MoveEntALL(double dx, double dy) {
-    MapEntities(*this, DocMap{0, 0, 1, dx, dy});
+template <class THeader>
+void TJwwFamilyData<THeader>::MoveEntALL(double dx, double dy) {
+    MapEntities(EntitiesOf(*this), DocMap{0, 0, 1, dx, dy});
 }
 
-void TJwwData::ScaleEntALL(double cx, double cy, double sc) {
-    MapEntities(*this, DocMap{cx, cy, sc, 0, 0});
+template <class THeader>
+void TJwwFamilyData<THeader>::ScaleEntALL(double cx, double cy, double sc) {
+    MapEntities(EntitiesOf(*this), DocMap{cx, cy, sc, 0, 0});
 }
+
+// Drawings and figures share these.
+template void TJwwFamilyData<TEntJwwHeader>::MoveEntALL(double, double);
+template void TJwwFamilyData<TEntJwsHeader>::MoveEntALL(double, double);
+template void TJwwFamilyData<TEntJwwHeader>::ScaleEntALL(double, double, double);
+template void TJwwFamilyData<TEntJwsHeader>::ScaleEntALL(double, double, double);

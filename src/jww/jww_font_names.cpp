@@ -1,3 +1,4 @@
+#include "jww/jws_header.h"
 #include "jww/jww_data.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@ constexpr int kFontPrefixMax = 3; // leading "@" of vertical-writing font names
 
 } // namespace
 
-int TJwwData::GetFontNamesIndex(const QString& s) const {
+template <class THeader>
+int TJwwFamilyData<THeader>::GetFontNamesIndex(const QString& s) const {
     QString name = s;
     for (int i = 0; i < kFontPrefixMax && name.startsWith(u'@'); ++i)
         name.remove(0, 1);
@@ -21,7 +23,8 @@ int TJwwData::GetFontNamesIndex(const QString& s) const {
 }
 
 // Names are kept as stored, with any "@"; the lookup ignores it.
-void TJwwData::GetFontNames() {
+template <class THeader>
+void TJwwFamilyData<THeader>::GetFontNames() {
     FontNameN = 0;
     FontNames.clear();
     const auto note = [this](const QString& name) {
@@ -40,3 +43,9 @@ void TJwwData::GetFontNames() {
     for (int i = 0; i < defs; ++i)
         noteAll(EntitiesOf(std::as_const(EntBlockDef)[i]));
 }
+
+// Drawings and figures share these.
+template void TJwwFamilyData<TEntJwwHeader>::GetFontNames();
+template void TJwwFamilyData<TEntJwsHeader>::GetFontNames();
+template int TJwwFamilyData<TEntJwwHeader>::GetFontNamesIndex(const QString&) const;
+template int TJwwFamilyData<TEntJwsHeader>::GetFontNamesIndex(const QString&) const;

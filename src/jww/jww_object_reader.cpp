@@ -63,8 +63,7 @@ const TJwwObjectReader::ClassEntry TJwwObjectReader::kClasses[kJwwEntityKinds] =
     {"CDataBlock", &TJwwObjectReader::ReadObject<TEntJwwBlock>},
 };
 
-TJwwObjectReader::TJwwObjectReader(ByteCursor& in, int jwVer, TJwwReadReport& report,
-                                   int maxPasses)
+TJwwObjectReader::TJwwObjectReader(ByteCursor& in, int jwVer, TJwwReadReport& report, int maxPasses)
     : TJwwArchiveReader(in, jwVer, report), maxPasses(maxPasses) {}
 
 void TJwwObjectReader::ReadTenTail(TEntJwwTen& r, double plainBairitsu) {

@@ -1,0 +1,32 @@
+#include "jww/jww_family_data.h"
+
+#include "jww/jws_header.h"
+#include "jww/jww_header.h"
+
+template <class THeader>
+void TJwwFamilyData<THeader>::FamilyInit() {
+    FileOutOpt = 0;
+    Enthd = THeader();
+    EntLgrp.clear();
+    EntMoj.clear();
+    EntNo.clear();
+    ForEachKind(EntitiesOf(*this), [](const auto& kind) {
+        kind.a->clear();
+        *kind.n = 0;
+    });
+    EntBlockDef.clear();
+    EntBlockDefN = 0;
+    EntBlockTree.clear();
+    EntBlockTreeN = 0;
+    EntBlockNum = 0;
+    BindImageInit();
+    FontNameN = 0;
+    FontNames.clear();
+    MojiEncode = false;
+    gaN = 0;
+    ga.clear();
+}
+
+// Drawings and figures share it.
+template void TJwwFamilyData<TEntJwwHeader>::FamilyInit();
+template void TJwwFamilyData<TEntJwsHeader>::FamilyInit();

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "jww/jww_entity_list.h"
+#include "jww/jww_records.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What a JWW drawing (TJwwData) and a JWS figure (TJwsData) hold alike, and the operations that
+// are the same for both: the text types, the entities and their drawing order, the block
+// definitions and the flattened block tree, the image list, the font list and the moves of the
+// whole drawing. THeader is the format's header; its n1 and n2 count the drawing order and the
+// block definitions. Counts are authoritative; arrays may be longer while a file is read.
+//
+// Terms: Sen line, Enko arc, Ten point, Moji text, Sunpo dimension, Zahyo coordinate, Bairitsu
+// scale, Hankei radius, Kaku angle, Kijun base.
+template <class THeader>
+class TJwwFamilyData {
+public:
+    virtual ~TJwwFamilyData() = default;
+
+    void MakeBlockTree();
+    Cardinal ChangeBlockNo(Cardinal n) const;
+    int GetBlkNo(const QString& ps) const;
+    int GetBlkNumber(int bdn) const;
+    QString GetBlkName(const QString& ps) const;
+
+    void BindImageInit();
+    void BindImageCopy(const QString& dst) const;
+    void BindImageDeleteFile() const;
+    void BindImageDeleteGzFile() const;
+    void BindImageDeleteNonGzFile() const;
+
+    // The fonts the texts and dimension texts name, in the drawing and in its blocks.
+    void GetFontNames();
+    int GetFontNamesIndex(const QString& s) const;
+    // Shift or scale the drawing's own entities; block definitions keep their coordinates.
+    void MoveEntALL(double dx, double dy);
+    void ScaleEntALL(double cx, double cy, double sc);
+
+    THeader Enthd;
+    QVector<TEntJwwLayerGroup> EntLgrp; // 16 groups
+    QVector<TEntJwwMojiType> EntMoj;    // text types 1..10 at index type - 1
+    QVector<TEntJwwNo> EntNo;           // drawing order, Enthd.n1 entries
+
+    QVector<TEntJwwLine> EntLine;
+    int EntLineN = 0;
+    QVector<TEntJwwEnko> EntEnko;
+    int EntEnkoN = 0;
+    QVector<TEntJwwTen> EntTen;
+    int EntTenN = 0;
+    QVector<TEntJwwMoji> EntMoji;
+    int EntMojiN = 0;
+    QVector<TEntJwwSunpo> EntSunpo;
+    int EntSunpoN = 0;
+    QVector<TEntJwwSolid> EntSolid;
+    int EntSolidN = 0;
+    QVector<TEntJwwBlock> EntBlock;
+    int EntBlockN = 0;
+
+    QVector<TEntJwwBlockDef> EntBlockDef;
+    int EntBlockDefN = 0;
+    QVector<TEntJwwBlockTree> EntBlockTree;
+    int EntBlockTreeN = 0;
+    int EntBlockNum = 0;
+
+    QString BindImageFolder; // with a trailing delimiter; survives every reset
+    QVector<TBindImageType> BindImage;
+    int BindImageN = 0;
+    bool BindImageExp = false; // write the image files into BindImageFolder while reading
+    bool BindImageExr = false; // read the image list even without writing
+
+    int FileOutOpt = 0;
+    int FontNameN = 0;
+    QStringList FontNames;
+    bool MojiEncode = false; // the file held a UTF-16 string
+
+    int gaN = 0;
+    QVector<TGroupAttrField> ga;
+    TGroupAttrDimDia dd;
+    TGroupAttrDimCrv dc;
+    TGroupAttrDimLin dl;
+
+    QString LastError;
+
+protected:
+    TJwwFamilyData() = default;
+    // Empties what both documents hold; the image folder and the two image flags survive.
+    void FamilyInit();
+};
+
+// A document's entity arrays as one list (jww_entity_list.h).
+template <class THeader>
+TJwwEntityList EntitiesOf(TJwwFamilyData<THeader>& d) {
+    return {{{&d.EntLine, &d.EntLineN},
+             {&d.EntEnko, &d.EntEnkoN},
+             {&d.EntTen, &d.EntTenN},
+             {&d.EntMoji, &d.EntMojiN},
+             {&d.EntSunpo, &d.EntSunpoN},
+             {&d.EntSolid, &d.EntSolidN},
+             {&d.EntBlock, &d.EntBlockN}},
+            &d.EntNo,
+            &d.Enthd.n1};
+}
+
+template <class THeader>
+TJwwConstEntityList EntitiesOf(const TJwwFamilyData<THeader>& d) {
+    return AsConst(EntitiesOf(const_cast<TJwwFamilyData<THeader>&>(d)));
+}
