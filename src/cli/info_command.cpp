@@ -16,6 +16,7 @@ class KindMembers : public TJwDocumentVisitor {
 public:
     KindMembers(JsonWriter& w, bool entities) : w(w), entities(entities) {}
     void Visit(const TJwwData& doc) override { WriteJwwInfo(w, doc, entities); }
+    void Visit(const TJwsData& doc) override { WriteJwsInfo(w, doc, entities); }
 
 private:
     JsonWriter& w;

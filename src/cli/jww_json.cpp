@@ -4,6 +4,7 @@
 #include "common/globals.h"
 
 #include <array>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -138,7 +139,8 @@ void WriteCounts(JsonWriter& w, const TJwwConstEntityList& list) {
     w.EndObject();
 }
 
-void WriteLayers(JsonWriter& w, const TJwwData& doc) {
+template <class Doc>
+void WriteLayerGroups(JsonWriter& w, const Doc& doc) {
     w.Key("layer_groups");
     w.BeginArray();
     for (const TEntJwwLayerGroup& g : doc.EntLgrp) {
@@ -150,6 +152,9 @@ void WriteLayers(JsonWriter& w, const TJwwData& doc) {
         w.EndObject();
     }
     w.EndArray();
+}
+
+void WriteLayers(JsonWriter& w, const TJwwData& doc) {
     w.Key("layers");
     w.BeginArray();
     for (const TEntJwwLayer& l : doc.EntLay) {
@@ -161,7 +166,8 @@ void WriteLayers(JsonWriter& w, const TJwwData& doc) {
     w.EndArray();
 }
 
-void WriteBlockDefs(JsonWriter& w, const TJwwData& doc, bool entities) {
+template <class Doc>
+void WriteBlockDefs(JsonWriter& w, const Doc& doc, bool entities) {
     w.Key("blockdefs");
     w.BeginArray();
     for (int i = 0; i < doc.EntBlockDefN && i < doc.EntBlockDef.size(); ++i) {
@@ -177,7 +183,8 @@ void WriteBlockDefs(JsonWriter& w, const TJwwData& doc, bool entities) {
     w.EndArray();
 }
 
-void WriteImages(JsonWriter& w, const TJwwData& doc) {
+template <class Doc>
+void WriteImages(JsonWriter& w, const Doc& doc) {
     w.Key("images");
     w.BeginArray();
     for (int i = 0; i < doc.BindImageN && i < doc.BindImage.size(); ++i) {
@@ -189,13 +196,17 @@ void WriteImages(JsonWriter& w, const TJwwData& doc) {
     w.EndArray();
 }
 
-// The extents the viewer fits to, as the document's GetMinMaxZahyo left them.
-void WriteExtents(JsonWriter& w) {
-    w.Key("extents");
+void WriteNumbers(JsonWriter& w, const char* key, std::initializer_list<double> values) {
+    w.Key(key);
     w.BeginArray();
-    for (double v : {ExtX1, ExtY1, ExtX2, ExtY2})
+    for (double v : values)
         w.Value(v);
     w.EndArray();
+}
+
+// The extents the viewer fits to, as the document's GetMinMaxZahyo left them.
+void WriteExtents(JsonWriter& w) {
+    WriteNumbers(w, "extents", {ExtX1, ExtY1, ExtX2, ExtY2});
 }
 
 } // namespace
@@ -205,11 +216,27 @@ void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
     w.Field("version", doc.Enthd.jwVer);
     w.Field("memo", doc.Enthd.strMemo);
     w.Field("paper", doc.Enthd.nZumen);
+    WriteLayerGroups(w, doc);
     WriteLayers(w, doc);
     WriteCounts(w, model);
     WriteBlockDefs(w, doc, entities);
     w.Field("blocktree", doc.EntBlockTreeN);
     WriteImages(w, doc);
     WriteExtents(w);
+    if (entities) WriteEntities(w, model);
+}
+
+void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, bool entities) {
+    const TJwwConstEntityList model = EntitiesOf(doc);
+    const TEntJwsHeader& h = doc.Enthd;
+    w.Field("version", h.jwVer);
+    WriteLayerGroups(w, doc);
+    WriteCounts(w, model);
+    WriteBlockDefs(w, doc, entities);
+    w.Field("blocktree", doc.EntBlockTreeN);
+    WriteImages(w, doc);
+    WriteExtents(w);
+    WriteNumbers(w, "base_point", {h.BasePoint_x, h.BasePoint_y});
+    WriteNumbers(w, "extent_rect", {h.Mx1, h.My1, h.Mx2, h.My2});
     if (entities) WriteEntities(w, model);
 }

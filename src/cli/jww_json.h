@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
 class JsonWriter;
@@ -9,3 +10,7 @@ class JsonWriter;
 // set by the caller through GetMinMaxZahyo) and, when asked for, every entity in drawing order.
 // The caller has opened the object and closes it.
 void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities);
+
+// The same for a JWS figure, without what a figure lacks (memo, paper, layers) and with its base
+// point and extent rectangle.
+void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, bool entities);

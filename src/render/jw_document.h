@@ -3,6 +3,7 @@
 #include <QString>
 
 class TgraAttribute;
+class TJwsData;
 class TJwwData;
 
 // The colour and line-type switches of the viewer, fixed as it starts; no command changes them.
@@ -25,6 +26,7 @@ class TJwDocumentVisitor {
 public:
     virtual ~TJwDocumentVisitor() = default;
     virtual void Visit(const TJwwData& doc) = 0;
+    virtual void Visit(const TJwsData& doc) = 0;
 };
 
 // One open document, whatever its format. Each document class (JWC, JWK, JWW, JWS) is reached

@@ -2,6 +2,7 @@
 
 #include "common/file_utils.h"
 #include "common/string_utils.h"
+#include "render/jws_document.h"
 #include "render/jww_document.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr TJwKind kKinds[] = {
     {kJwJwc, ".JWC", "jwc", "JWC drawing", nullptr},
     {kJwJwk, ".JWK", "jwk", "JWK symbol", nullptr},
     {kJwJww, ".JWW", "jww", "JWW drawing", Make<TJwwDocument>},
-    {kJwJws, ".JWS", "jws", "JWS figure", nullptr},
+    {kJwJws, ".JWS", "jws", "JWS figure", Make<TJwsDocument>},
 };
 
 } // namespace

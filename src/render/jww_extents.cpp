@@ -191,16 +191,32 @@ void PublishExtents(const Box& b) {
 
 } // namespace
 
-void GetMinMaxZahyo(const TJwwContents& contents) {
-    ClearUpperVectorState(); // the read and the start of the application may have left it dirty
-    Box box;
-    double x, y;
-    if (FirstPoint(contents.entities, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
+namespace {
+
+void TakeContents(Box& box, const TJwwContents& contents) {
     AddContents(PointSink{box}, contents.entities);
     for (int i = 0; i < contents.TreeSize(); ++i) {
         const TEntJwwBlockTree& node = contents.EntBlockTree[i];
         if (const TEntJwwBlockDef* def = contents.DefinitionOf(node))
             AddContents(PointSink{box, &node}, EntitiesOf(*def));
     }
+}
+
+} // namespace
+
+void GetMinMaxZahyo(const TJwwContents& contents) {
+    ClearUpperVectorState(); // the read and the start of the application may have left it dirty
+    Box box;
+    double x, y;
+    if (FirstPoint(contents.entities, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
+    TakeContents(box, contents);
+    PublishExtents(box);
+}
+
+void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
+    ClearUpperVectorState();
+    Box box;
+    MinMaxInit(box.x1, box.y1, box.x2, box.y2, seedX, seedY, 1.0);
+    TakeContents(box, contents);
     PublishExtents(box);
 }

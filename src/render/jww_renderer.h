@@ -79,5 +79,11 @@ private:
 };
 
 // Sets the drawing extents (ExtX1 .. ExtY2) to those of the contents: the entities and the
-// contents of every block-tree node.
+// contents of every block-tree node. A drawing's box starts at its first entity; a figure's at
+// its base point (seedX, seedY), which therefore always lies inside.
 void GetMinMaxZahyo(const TJwwContents& contents);
+void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY);
+
+// The red circle of 5 pixels radius that marks a figure's base point, when GraAtt shows base
+// points; it ignores layer states and the all-one-colour setting.
+void GLDrawBasePoint(double x, double y);

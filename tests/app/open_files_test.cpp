@@ -37,40 +37,55 @@ protected:
         w.Header(TJwwData()).Count(2).Line(MakeLine(1)).Line(MakeLine(2)).Count(0).I32(0);
         return w.Bytes();
     }
+    static QByteArray Figure() {
+        JwwTestWriter w(600);
+        w.Header(TJwsData()).Count(1).Line(MakeLine(1)).Count(0);
+        return w.Bytes();
+    }
 };
 
 TEST_F(OpenFilesTest, WindowAndToolAlike) {
     const QByteArray drawing = Drawing();
+    const QByteArray figure = Figure();
     const QString partial = TForm1::kPartialReadMessage;
+    const int none = TForm1::JwNone, jww = TForm1::JwJww, jws = TForm1::JwJws;
     const struct Row {
         const char* name;
         QByteArray content; // a folder when null
-        bool opens;         // the window shows it and the tool reads it
+        int opens;          // the kind the window shows it as (and the tool reads), or none
         QString windowMessage;
         int infoCode;
         const char* info; // on stdout for code 0, else on stderr
         int renderCode;
         const char* renderErr;
     } rows[] = {
-        {"plan.jww", drawing, true, "", 0, "\"read\": true", 0, ""},
-        {"PLAN.JwW", drawing, true, "", 0, "\"read\": true", 0, ""},
-        {"cut.jww", drawing.left(drawing.size() - 30), true, partial, 0, "\"read\": false", 0,
+        {"plan.jww", drawing, jww, "", 0, "\"read\": true", 0, ""},
+        {"PLAN.JwW", drawing, jww, "", 0, "\"read\": true", 0, ""},
+        {"cut.jww", drawing.left(drawing.size() - 30), jww, partial, 0, "\"read\": false", 0,
          "is damaged (File I/O Error)"},
-        {"foreign.jww", "JwsData.\xbc\x02\0\0", false, "", 0, "\"check\": false", 1,
+        {"foreign.jww", "JwsData.\xbc\x02\0\0", none, "", 0, "\"check\": false", 1,
          "is not a JWW drawing of a known version"},
-        {"empty.jww", QByteArray(""), false, "", 0, "\"check\": false", 1,
+        {"empty.jww", QByteArray(""), none, "", 0, "\"check\": false", 1,
          "is not a JWW drawing of a known version"},
-        {"old.jww", drawing.left(8) + QByteArray("\xdb\0\0\0", 4), false, "", 0,
-         "\"check\": false", 1, "is not a JWW drawing of a known version"},
-        {"figure.jws", "JwsData", false, "reading .jws files is not supported yet", 2,
-         "reading .jws files is not supported yet", 2, "reading .jws files is not supported yet"},
-        {"old.JWC", "jw_cad(c)data", false, "reading .jwc files is not supported yet", 2,
+        {"old.jww", drawing.left(8) + QByteArray("\xdb\0\0\0", 4), none, "", 0, "\"check\": false",
+         1, "is not a JWW drawing of a known version"},
+        {"part.jws", figure, jws, "", 0, "\"read\": true", 0, ""},
+        {"cut.JWS", figure.left(figure.size() - 10), jws, partial, 0, "\"read\": false", 0,
+         "is damaged (File I/O Error)"},
+        // A figure whose version can be seen passes the check, even when its header is cut.
+        {"short.jws", figure.left(300), jws, partial, 0, "\"read\": false", 0,
+         "is damaged (File I/O Error)"},
+        {"tiny.jws", figure.left(200), none, "", 0, "\"check\": false", 1,
+         "is not a JWS figure of a known version"},
+        {"drawing.jws", drawing, none, "", 0, "\"check\": false", 1,
+         "is not a JWS figure of a known version"},
+        {"old.JWC", "jw_cad(c)data", none, "reading .jwc files is not supported yet", 2,
          "reading .jwc files is not supported yet", 2, "reading .jwc files is not supported yet"},
-        {"sym.jwk", "jw_cad(c)sym", false, "reading .jwk files is not supported yet", 2,
+        {"sym.jwk", "jw_cad(c)sym", none, "reading .jwk files is not supported yet", 2,
          "reading .jwk files is not supported yet", 2, "reading .jwk files is not supported yet"},
-        {"plan.txt", drawing, false, "", 2, "unknown file type", 2, "unknown file type"},
-        {"plan.jww.bak", drawing, false, "", 2, "unknown file type", 2, "unknown file type"},
-        {"folder.jww", QByteArray(), false, "", 1, "not a file", 1, "not a file"},
+        {"plan.txt", drawing, none, "", 2, "unknown file type", 2, "unknown file type"},
+        {"plan.jww.bak", drawing, none, "", 2, "unknown file type", 2, "unknown file type"},
+        {"folder.jww", QByteArray(), none, "", 1, "not a file", 1, "not a file"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -82,8 +97,8 @@ TEST_F(OpenFilesTest, WindowAndToolAlike) {
 
         auto form = MakeRealForm();
         form->JwFileOpen(fn);
-        EXPECT_EQ(form->windowTitle(), row.opens ? "Rurozu - " + fn : TForm1::kCaption);
-        EXPECT_EQ(form->JwType, row.opens ? int(TForm1::JwJww) : int(TForm1::JwNone));
+        EXPECT_EQ(form->windowTitle(), row.opens != none ? "Rurozu - " + fn : TForm1::kCaption);
+        EXPECT_EQ(form->JwType, row.opens);
         EXPECT_EQ(form->messages,
                   row.windowMessage.isEmpty() ? QStringList() : QStringList{row.windowMessage});
         form->close();

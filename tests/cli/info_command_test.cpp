@@ -223,7 +223,6 @@ TEST_F(InfoCommandTest, RefusedFilesAndUsage) {
         int code;
         const char* message;
     } rows[] = {
-        {{Path("a.jws")}, 2, "rurozu-cli: reading .jws files is not supported yet\n"},
         {{Path("a.JWC")}, 2, "rurozu-cli: reading .jwc files is not supported yet\n"},
         {{Path("a.jwk")}, 2, "rurozu-cli: reading .jwk files is not supported yet\n"},
         {{Path("a.txt")}, 2, "unknown file type"},

@@ -90,7 +90,7 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         int code;
         QString message;
     } rows[] = {
-        {{Path("a.jws"), out}, 2, "reading .jws files is not supported yet"},
+        {{Path("a.jwc"), out}, 2, "reading .jwc files is not supported yet"},
         {{Path("a.txt"), out}, 2, "unknown file type"},
         {{Path("missing.jww"), out}, 1, "missing.jww: no such file"},
         {{Path("folder.jww"), out}, 1, "folder.jww: not a file"},

@@ -55,9 +55,8 @@ public:
 
     void FillText(const QString& s, const TextFont& f, QPointF topLeft,
                   const QTransform& m) override {
-        Add("Text(\"" + s.toStdString() + "\"," + f.family.toStdString() + "," +
-            Num(f.pixelSize) + "," + std::to_string(f.style) + "," + Pt(topLeft) + "," +
-            Matrix(m) + ")");
+        Add("Text(\"" + s.toStdString() + "\"," + f.family.toStdString() + "," + Num(f.pixelSize) +
+            "," + std::to_string(f.style) + "," + Pt(topLeft) + "," + Matrix(m) + ")");
     }
     void DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
                    const QTransform& m) override {
@@ -80,8 +79,8 @@ private:
     static std::string Rect(const QRectF& r) { return Pt(r.topLeft()) + "," + Pt(r.bottomRight()); }
     // m11 m12 m21 m22 dx dy: a point (x, y) goes to (m11 x + m21 y + dx, m12 x + m22 y + dy).
     static std::string Matrix(const QTransform& m) {
-        return "[" + Num(m.m11()) + " " + Num(m.m12()) + " " + Num(m.m21()) + " " +
-               Num(m.m22()) + " " + Num(m.dx()) + " " + Num(m.dy()) + "]";
+        return "[" + Num(m.m11()) + " " + Num(m.m12()) + " " + Num(m.m21()) + " " + Num(m.m22()) +
+               " " + Num(m.dx()) + " " + Num(m.dy()) + "]";
     }
     static std::string Pts(const QPointF* pts, int n) {
         std::string s = "[";

@@ -177,6 +177,16 @@ JwwTestWriter& JwwTestWriter::WideStr(const QString& s) {
     return Raw(StrToWide(s));
 }
 
+JwwTestWriter& JwwTestWriter::Header(const TJwsData& d) {
+    const TEntJwsHeader& h = d.Enthd;
+    Raw("JwsData").Zeros(193).I32(ver).F64(h.BasePoint_x).F64(h.BasePoint_y);
+    for (int g = 0; g < 16; ++g)
+        F64(At(d.EntLgrp, g).adScale);
+    I32(h.dmy01).I32(h.dmy02).I32(h.dmy03).I32(h.dmy04).I32(h.dmy05).I32(h.dmy06);
+    F64(h.dmy11).F64(h.dmy12).F64(h.dmy13).F64(h.dmy14).F64(h.dmy15).F64(h.dmy16);
+    return F64(h.Mx1).F64(h.My1).F64(h.Mx2).F64(h.My2);
+}
+
 JwwTestWriter& JwwTestWriter::Header(const TJwwData& d) {
     const TEntJwwHeader& h = d.Enthd;
     Raw("JwwData.").I32(ver).Str(h.strMemo).I32(h.nZumen).I32(h.nWriteGLay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
 #include <QByteArray>
@@ -61,6 +62,9 @@ public:
     // The whole header from doc's Enthd and tables (empty tables write zero entries); the
     // version is the writer's.
     JwwTestWriter& Header(const TJwwData& doc);
+    // The 452-byte header of a figure from doc's Enthd and group scales (missing groups write
+    // 0); the version is the writer's. The entity list follows as in a drawing.
+    JwwTestWriter& Header(const TJwsData& doc);
 
     // Object tags. ClassTag resolves a class by name and updates the class map; RefTag writes a
     // reference to any index, known or not (short, or long when it does not fit).

@@ -1,0 +1,167 @@
+#include "jww/jws_data.h"
+#include "jww/jww_archive_reader.h"
+#include "jww/jww_object_reader.h"
+#include "jww/jww_reader.h"
+
+#include "common/byte_fields.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+inline constexpr char kJwsHeaderError[] = "JWS-Header Error";
+inline constexpr char kJwsVersionError[] = "JWS-Version Error";
+
+constexpr int kJwsVerMin = 230;
+constexpr int kJwsVerMax = 700;
+constexpr int kMagicBytes = 7;
+constexpr int kSkippedBytes = 193; // not interpreted
+constexpr int kGroups = 16;
+
+bool IsJwsMagic(const QByteArray& bytes) {
+    return SjisToStr(bytes.left(kMagicBytes)) == QLatin1String("JwsData");
+}
+
+// The 452 bytes before the entity list. Reads past the end are not checked one by one: the
+// fields keep their values and the check of the last field fails.
+class TJwsHeaderReader : public TJwwArchiveReader {
+public:
+    TJwsHeaderReader(TJwsData& doc, ByteCursor& in, TJwwReadReport& report)
+        : TJwwArchiveReader(in, 0, report), doc(doc) {}
+
+    bool Read() {
+        TEntJwsHeader& h = doc.Enthd;
+        QByteArray id;
+        in.Bytes(kMagicBytes, id);
+        h.jwID = SjisToStr(id);
+        if (!IsJwsMagic(id)) return Fail(kJwsHeaderError);
+        in.Skip(kSkippedBytes);
+        in.I32(h.jwVer);
+        if (h.jwVer < kJwsVerMin || h.jwVer > kJwsVerMax) return Fail(kJwsVersionError);
+        in.F64(h.BasePoint_x);
+        in.F64(h.BasePoint_y);
+        // Only the scales are stored; the rest of each group is that of a figure.
+        doc.EntLgrp.resize(kGroups);
+        for (TEntJwwLayerGroup& g : doc.EntLgrp) {
+            g = TEntJwwLayerGroup{2, 0, 0, 0, QString()};
+            in.F64(g.adScale);
+        }
+        for (int* f : {&h.dmy01, &h.dmy02, &h.dmy03, &h.dmy04, &h.dmy05, &h.dmy06})
+            in.I32(*f);
+        for (double* f : {&h.dmy11, &h.dmy12, &h.dmy13, &h.dmy14, &h.dmy15, &h.dmy16})
+            in.F64(*f);
+        in.F64(h.Mx1);
+        in.F64(h.My1);
+        in.F64(h.Mx2);
+        return in.F64(h.My2) ? true : Fail(kJwwFileIoError);
+    }
+
+private:
+    TJwsData& doc;
+};
+
+// A figure has no memo, editing time or print scale of its own: the variables of an earlier
+// drawing must not show through.
+void PublishTextVars(const QString& FName) {
+    CurFileName = FName;
+    DrawTimeText.clear();
+    MemoLine1.clear();
+    MemoRest.clear();
+    MemoText.clear();
+    PrintScale = 1.0;
+}
+
+} // namespace
+
+bool TJwsData::FileCheck(const QString& FName) const {
+    QFile f(FName);
+    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return false;
+    return FileCheckBytes(f.read(kMagicBytes + kSkippedBytes + 4));
+}
+
+bool TJwsData::FileCheckBytes(const QByteArray& bytes) const {
+    const int versionAt = kMagicBytes + kSkippedBytes;
+    if (bytes.size() < versionAt + 4 || !IsJwsMagic(bytes)) return false;
+    const qint32 ver = qFromLittleEndian<qint32>(bytes.constData() + versionAt);
+    return ver >= kJwsVerMin && ver <= kJwsVerMax;
+}
+
+bool TJwsData::FileHeaderIn(const QString& FName) {
+    QFile f;
+    if (!OpenJwwFile(FName, f)) {
+        DataInit();
+        LastError = QString::fromLatin1(kJwwFileIoError);
+        return false;
+    }
+    ByteCursor in(f, f.size());
+    return ReadHeaderStream(in);
+}
+
+bool TJwsData::FileHeaderInBytes(const QByteArray& bytes) {
+    ByteCursor in(bytes);
+    return ReadHeaderStream(in);
+}
+
+bool TJwsData::ReadHeaderStream(ByteCursor& in) {
+    DataInit();
+    TJwwReadReport report;
+    const bool ok = TJwsHeaderReader(*this, in, report).Read();
+    LastError = report.error;
+    MojiEncode = report.wide;
+    return ok;
+}
+
+bool TJwsData::FileIn(const QString& FName) {
+    return ReadFile(FName, -1);
+}
+
+bool TJwsData::FilePrevIn(const QString& FName, int ZMaxN) {
+    return ReadFile(FName, qMax(ZMaxN, 0));
+}
+
+bool TJwsData::FileInBytes(const QByteArray& bytes, const QString& FName) {
+    ByteCursor in(bytes);
+    return ReadStream(in, FName, -1);
+}
+
+bool TJwsData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
+    ByteCursor in(bytes);
+    return ReadStream(in, QString(), qMax(ZMaxN, 0));
+}
+
+bool TJwsData::ReadFile(const QString& FName, int ZMaxN) {
+    QFile f;
+    if (!OpenJwwFile(FName, f)) {
+        DataInit();
+        LastError = QString::fromLatin1(kJwwFileIoError);
+        return false;
+    }
+    ByteCursor in(f, f.size());
+    return ReadStream(in, FName, ZMaxN);
+}
+
+// ZMaxN < 0 is the full read. A damaged file keeps what was read before the damage, and the
+// block tree is built from it.
+bool TJwsData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
+    DataInit();
+    TJwwReadReport report;
+    const bool ok = ReadParts(in, report, FName, ZMaxN);
+    LastError = report.error;
+    MojiEncode = report.wide;
+    MakeBlockTree();
+    return ok;
+}
+
+// The header, then the entity list and the definitions as a drawing stores them.
+bool TJwsData::ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN) {
+    if (!TJwsHeaderReader(*this, in, report).Read()) return false;
+    if (ZMaxN < 0) PublishTextVars(FName);
+    TJwwObjectReader objects(in, Enthd.jwVer, report, ZMaxN);
+    if (!objects.ReadEntityList(EntitiesOf(*this))) return false;
+    const bool defsRead = objects.ReadBlockDefList(EntBlockDef, EntBlockDefN);
+    Enthd.n2 = EntBlockDefN;
+    return defsRead && objects.CheckComplete();
+}

@@ -1,0 +1,61 @@
+#include "render/jws_document.h"
+
+#include "render/jww_environment.h"
+#include "render/jww_renderer.h"
+
+TJwsDocument::TJwsDocument(const QString& /*imageFolder*/) {}
+
+TJwsDocument::~TJwsDocument() {
+    DataFree();
+}
+
+bool TJwsDocument::FileCheck(const QString& fn) {
+    return data_.FileCheck(fn);
+}
+
+bool TJwsDocument::FileIn(const QString& fn) {
+    return data_.FileIn(fn);
+}
+
+QString TJwsDocument::LastError() const {
+    return data_.LastError;
+}
+
+void TJwsDocument::DataFree() {
+    data_.DataFree();
+}
+
+void TJwsDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
+    JwsFileColorSet(att, sw);
+}
+
+void TJwsDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+    JwsFileLtypeSet(att, sw);
+}
+
+void TJwsDocument::SetGAttLayer() {
+    data_.SetGAttLayer();
+}
+
+void TJwsDocument::GetMinMaxZahyo() {
+    ::GetMinMaxZahyo(ContentsOf(data_), data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
+}
+
+// The base point is marked above everything else.
+void TJwsDocument::GLDrawALL() {
+    TJwwRenderer(ContentsOf(data_)).GLDrawALL();
+    GLDrawBasePoint(data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
+}
+
+bool TJwsDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2) {
+    const TEntJwsHeader& h = data_.Enthd;
+    x1 = h.Mx1;
+    y1 = h.My1;
+    x2 = h.Mx2;
+    y2 = h.My2;
+    return true;
+}
+
+void TJwsDocument::Accept(TJwDocumentVisitor& visitor) const {
+    visitor.Visit(data_);
+}

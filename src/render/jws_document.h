@@ -1,0 +1,30 @@
+#pragma once
+
+#include "jww/jws_data.h"
+#include "render/jw_document.h"
+
+// A JWS figure as the viewer opens it: the drawing's renderer and the mark of its base point,
+// the default pens and line types of figures, its extent rectangle as the paper range.
+class TJwsDocument : public TJwDocument {
+public:
+    // Figures carry no images; the folder is not used.
+    explicit TJwsDocument(const QString& imageFolder);
+    ~TJwsDocument() override;
+
+    bool FileCheck(const QString& fn) override;
+    bool FileIn(const QString& fn) override;
+    QString LastError() const override;
+    void DataFree() override;
+    void FileColorSet(TgraAttribute& att, TViewSwitches& sw) override;
+    void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) override;
+    void SetGAttLayer() override;
+    void GetMinMaxZahyo() override;
+    void GLDrawALL() override;
+    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
+    void Accept(TJwDocumentVisitor& visitor) const override;
+
+    const TJwsData& Data() const { return data_; }
+
+private:
+    TJwsData data_;
+};
