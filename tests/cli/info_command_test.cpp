@@ -122,6 +122,49 @@ TEST_F(InfoCommandTest, DescribesTheDrawing) {
     EXPECT_FALSE(j.contains("entities"));
 }
 
+// A figure: the drawing's contract without memo, paper and layers, with its base point and
+// extent rectangle; every entity field as for a drawing.
+TEST_F(InfoCommandTest, DescribesAFigure) {
+    TJwsData d;
+    d.Enthd.BasePoint_x = -20;
+    d.Enthd.BasePoint_y = 5;
+    d.Enthd.Mx1 = -20;
+    d.Enthd.My1 = 0;
+    d.Enthd.Mx2 = 60;
+    d.Enthd.My2 = 30;
+    d.EntLgrp.resize(16);
+    for (TEntJwwLayerGroup& g : d.EntLgrp)
+        g.adScale = 20;
+    JwwTestWriter w(600);
+    w.Header(d).Count(2).Line(MakeLine(1)).Block(MakeBlockRef(7, 10, 10));
+    w.Count(1).BlockDef(MakeDefFix(7), QStringLiteral("扉"), 1).Moji(MakeMoji(3, "D1"));
+    const QString path = Save(w, QStringLiteral("door.jws"));
+
+    const InfoResult r = Info({QStringLiteral("--entities"), path});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    const QJsonObject& j = r.json;
+    EXPECT_EQ(j.keys(), QStringList({"base_point", "blockdefs", "blocktree", "check", "counts",
+                                     "entities", "extent_rect", "extents", "format", "images",
+                                     "layer_groups", "read", "version"}));
+    EXPECT_EQ(j["format"], "jws");
+    EXPECT_EQ(j["read"], true);
+    EXPECT_EQ(j["version"], 600);
+    ASSERT_EQ(j["layer_groups"].toArray().size(), 16);
+    EXPECT_EQ(At(j, "layer_groups", 15),
+              QJsonObject({{"name", ""}, {"state", 2}, {"write_layer", 0}, {"scale", 20.0}}));
+    EXPECT_EQ(j["base_point"], QJsonArray({-20.0, 5.0}));
+    EXPECT_EQ(j["extent_rect"], QJsonArray({-20.0, 0.0, 60.0, 30.0}));
+    EXPECT_EQ(j["images"], QJsonArray());
+    EXPECT_EQ(j["blocktree"], 1);
+    EXPECT_EQ(j["extents"][0], -20.0); // the box starts at the base point
+    EXPECT_EQ(j["counts"]["line"], 1);
+    EXPECT_EQ(j["counts"]["block"], 1);
+    ASSERT_EQ(j["entities"].toArray().size(), 2);
+    EXPECT_EQ(j["entities"][0]["type"], "line");
+    EXPECT_EQ(j["entities"][0]["end_x"], 11.0);
+    EXPECT_EQ(At(j, "blockdefs", 0)["entities"][0]["str"], "D1");
+}
+
 TEST_F(InfoCommandTest, ExtentsAreThoseTheViewerFitsTo) {
     TEntJwwLine a{};
     a.end_x = 100;

@@ -1,5 +1,5 @@
-// The sample drawing of examples/ is checked in: it must stay what its generator writes, and
-// open completely.
+// The sample drawing and figure of examples/ are checked in: they must stay what their generators
+// write, and open completely.
 
 #include "render/render_session.h"
 
@@ -10,31 +10,49 @@
 
 namespace {
 
-const QString kSample = QStringLiteral(RUROZU_EXAMPLES_DIR "/floor_plan.jww");
-
 QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The samples and the generators that write them.
+struct Sample {
+    const char* file;
+    const char* generator;
+};
+const Sample kSamples[] = {
+    {"floor_plan.jww", RUROZU_MAKE_FLOOR_PLAN},
+    {"desk_set.jws", RUROZU_MAKE_DESK_FIGURE},
+};
+
+QString SamplePath(const Sample& s) {
+    return QStringLiteral(RUROZU_EXAMPLES_DIR "/") + QLatin1String(s.file);
+}
+
 class SampleDrawingTest : public JwwFileTest {};
 
 TEST_F(SampleDrawingTest, IsWhatItsGeneratorWrites) {
-    const QString fresh = Path(QStringLiteral("floor_plan.jww"));
-    QProcess p;
-    p.start(QStringLiteral(RUROZU_MAKE_FLOOR_PLAN), {fresh});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    const QByteArray written = Contents(fresh);
-    ASSERT_FALSE(written.isEmpty());
-    EXPECT_TRUE(written == Contents(kSample))
-        << "regenerate it: make_floor_plan examples/floor_plan.jww";
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.file);
+        const QString fresh = Path(QLatin1String(sample.file));
+        QProcess p;
+        p.start(QString::fromLocal8Bit(sample.generator), {fresh});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        const QByteArray written = Contents(fresh);
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_TRUE(written == Contents(SamplePath(sample)))
+            << "regenerate it with " << sample.generator << " examples/" << sample.file;
+    }
 }
 
 TEST_F(SampleDrawingTest, OpensCompletely) {
-    const TJwRender r = RenderJwFile(kSample, QSize(160, 120));
-    EXPECT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
-    EXPECT_FALSE(r.image.isNull());
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.file);
+        const TJwRender r = RenderJwFile(SamplePath(sample), QSize(160, 120));
+        EXPECT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
+        EXPECT_FALSE(r.image.isNull());
+    }
 }
 
 } // namespace

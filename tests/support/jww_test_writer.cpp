@@ -3,6 +3,7 @@
 #include "common/byte_fields.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -99,9 +100,10 @@ void SetStandardTables(TJwwData& doc) {
         doc.EntMoj.append({s, s, 0, 2});
 }
 
+// Through a temporary file, so that a failed write leaves an existing file as it was.
 bool JwwTestWriter::Save(const QString& path) const {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(out) == out.size();
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(out) == out.size() && f.commit();
 }
 
 JwwTestWriter& JwwTestWriter::SetWide(bool on) {

@@ -1,0 +1,120 @@
+#include "render_test_support.h"
+
+#include "jww/jws_data.h"
+#include "render/jws_document.h"
+#include "support/jww_test_writer.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+// The view of JwwRenderTest: 10 pixels per millimetre, a drawing point (x, y) on the pixel
+// (10x + 50, 50 - 10y).
+class JwsDrawTest : public JwwRenderTest {
+protected:
+    // The smallest box around every polyline drawn: left, top, right, bottom in pixels.
+    QRectF PolylineBox() const {
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+        for (const auto& shape : canvas.polylines)
+            for (QPointF p : shape) {
+                x1 = std::min(x1, p.x());
+                y1 = std::min(y1, p.y());
+                x2 = std::max(x2, p.x());
+                y2 = std::max(y2, p.y());
+            }
+        return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    }
+
+    void SetScale(double scale) {
+        ViewScale = scale;
+        ViewX1 = -50 / scale;
+        ViewX2 = 150 / scale;
+        ViewY1 = -50 / scale;
+        ViewY2 = 50 / scale;
+    }
+};
+
+// A red circle of 5 pixels radius at every zoom level, drawn over everything; none when base
+// points are hidden.
+TEST_F(JwsDrawTest, BasePointMarkIsFivePixelsAtEveryScale) {
+    for (double scale : {10.0, 2.5}) {
+        SCOPED_TRACE(scale);
+        SetScale(scale);
+        att.SetDispKijun(1);
+        canvas.Forget();
+        GLDrawBasePoint(2, 1);
+        ASSERT_FALSE(canvas.calls.empty());
+        EXPECT_EQ(canvas.calls.front(), "Stroke(#ffff0000,2,Solid)");
+        ASSERT_EQ(canvas.polylines.size(), 1u);
+        const QPointF centre(50 + 2 * scale, 50 - 1 * scale);
+        const QRectF box = PolylineBox();
+        EXPECT_NEAR(box.left(), centre.x() - 5, 0.01);
+        EXPECT_NEAR(box.right(), centre.x() + 5, 0.01);
+        EXPECT_NEAR(box.top(), centre.y() - 5, 0.01);
+        EXPECT_NEAR(box.bottom(), centre.y() + 5, 0.01);
+
+        att.SetDispKijun(0);
+        canvas.Forget();
+        GLDrawBasePoint(2, 1);
+        EXPECT_TRUE(canvas.calls.empty());
+    }
+}
+
+// The box starts at the base point, so it lies inside the extents however far away the
+// entities are.
+TEST_F(JwsDrawTest, BasePointIsInsideTheExtents) {
+    TJwsData fig;
+    fig.Enthd.BasePoint_x = -3;
+    fig.Enthd.BasePoint_y = 4;
+    Append(fig.EntLine, fig.EntLineN, MakeLine({}, 150, 10, 200, 20));
+    GetMinMaxZahyo(ContentsOf(fig), fig.Enthd.BasePoint_x, fig.Enthd.BasePoint_y);
+    EXPECT_DOUBLE_EQ(ExtX1, -3);
+    EXPECT_DOUBLE_EQ(ExtY1, 4);
+    EXPECT_DOUBLE_EQ(ExtX2, 200);
+    EXPECT_DOUBLE_EQ(ExtY2, 20);
+
+    // A figure of nothing but its base point gets the box a single point gets.
+    TJwsData empty;
+    GetMinMaxZahyo(ContentsOf(empty), 1, 2);
+    EXPECT_DOUBLE_EQ(ExtX1, -9);
+    EXPECT_DOUBLE_EQ(ExtY2, 12);
+}
+
+// Opened as the viewer opens it, a figure draws its entities with the drawing's renderer and
+// then its mark; its paper range is its extent rectangle.
+TEST_F(JwsDrawTest, TheDocumentDrawsEntitiesThenTheMark) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TJwsData header;
+    header.Enthd.Mx1 = -1;
+    header.Enthd.My1 = -2;
+    header.Enthd.Mx2 = 30;
+    header.Enthd.My2 = 40;
+    header.EntLgrp.resize(16);
+    const QString path = dir.filePath("part.jws");
+    JwwTestWriter w(600);
+    w.Header(header).Count(1).Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), 0, 0, 5, 0));
+    ASSERT_TRUE(w.Count(0).Save(path));
+
+    TJwsDocument doc{QString()};
+    ASSERT_TRUE(doc.FileCheck(path));
+    ASSERT_TRUE(doc.FileIn(path));
+    doc.SetGAttLayer();
+    att.SetDispKijun(1);
+    doc.GLDrawALL();
+    const Calls drawn = Drawn(canvas.calls);
+    EXPECT_EQ(drawn, (Calls{"Line", "Polyline"}));
+    const auto mark =
+        std::find(canvas.calls.begin(), canvas.calls.end(), "Stroke(#ffff0000,2,Solid)");
+    ASSERT_NE(mark, canvas.calls.end());
+    EXPECT_TRUE(std::none_of(mark, canvas.calls.end(),
+                             [](const std::string& c) { return c.starts_with("Line"); }));
+
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(doc.GetPaperRange(x1, y1, x2, y2));
+    EXPECT_EQ(QRectF(QPointF(x1, y1), QPointF(x2, y2)), QRectF(QPointF(-1, -2), QPointF(30, 40)));
+}
+
+} // namespace
