@@ -21,23 +21,14 @@ public:
     TJwsData();
     ~TJwsData() override;
 
-    void DataInit();
+    void DataInit() override;
     void DataFree();
     // Every layer shown (state 1) at its group's scale, without names.
     void SetGAttLayer() const;
 
     bool FileCheck(const QString& FName) const;
-    bool FileHeaderIn(const QString& FName);
-    bool FileIn(const QString& FName);
-    // A bounded read for previews: at most ZMaxN object passes, no text variables.
-    bool FilePrevIn(const QString& FName, int ZMaxN);
-    // The same from bytes in memory; FName is only what the text variables show.
+    // The same from bytes in memory.
     bool FileCheckBytes(const QByteArray& bytes) const;
-    bool FileHeaderInBytes(const QByteArray& bytes);
-    bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
-    bool FilePrevInBytes(const QByteArray& bytes, int ZMaxN);
-    // The read behind FileIn and FilePrevIn, from any cursor; ZMaxN < 0 reads the whole file.
-    bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
 
     // A figure carries no images: nothing is unpacked or packed; BindImagePack only renames an
     // entry to its packed name when that file is already there.
@@ -45,7 +36,7 @@ public:
     void BindImagePack();
 
 private:
-    bool ReadFile(const QString& FName, int ZMaxN);
-    bool ReadHeaderStream(ByteCursor& in);
-    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN);
+    bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) override;
+    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
+                   int ZMaxN) override;
 };

@@ -1,7 +1,6 @@
 #include "jww/jws_data.h"
 #include "jww/jww_archive_reader.h"
 #include "jww/jww_object_reader.h"
-#include "jww/jww_reader.h"
 
 #include "common/byte_fields.h"
 #include "common/file_utils.h"
@@ -89,70 +88,8 @@ bool TJwsData::FileCheckBytes(const QByteArray& bytes) const {
     return ver >= kJwsVerMin && ver <= kJwsVerMax;
 }
 
-bool TJwsData::FileHeaderIn(const QString& FName) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
-        DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    }
-    ByteCursor in(f, f.size());
-    return ReadHeaderStream(in);
-}
-
-bool TJwsData::FileHeaderInBytes(const QByteArray& bytes) {
-    ByteCursor in(bytes);
-    return ReadHeaderStream(in);
-}
-
-bool TJwsData::ReadHeaderStream(ByteCursor& in) {
-    DataInit();
-    TJwwReadReport report;
-    const bool ok = TJwsHeaderReader(*this, in, report).Read();
-    LastError = report.error;
-    MojiEncode = report.wide;
-    return ok;
-}
-
-bool TJwsData::FileIn(const QString& FName) {
-    return ReadFile(FName, -1);
-}
-
-bool TJwsData::FilePrevIn(const QString& FName, int ZMaxN) {
-    return ReadFile(FName, qMax(ZMaxN, 0));
-}
-
-bool TJwsData::FileInBytes(const QByteArray& bytes, const QString& FName) {
-    ByteCursor in(bytes);
-    return ReadStream(in, FName, -1);
-}
-
-bool TJwsData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
-    ByteCursor in(bytes);
-    return ReadStream(in, QString(), qMax(ZMaxN, 0));
-}
-
-bool TJwsData::ReadFile(const QString& FName, int ZMaxN) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
-        DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    }
-    ByteCursor in(f, f.size());
-    return ReadStream(in, FName, ZMaxN);
-}
-
-// ZMaxN < 0 is the full read. A damaged file keeps what was read before the damage, and the
-// block tree is built from it.
-bool TJwsData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
-    DataInit();
-    TJwwReadReport report;
-    const bool ok = ReadParts(in, report, FName, ZMaxN);
-    LastError = report.error;
-    MojiEncode = report.wide;
-    MakeBlockTree();
-    return ok;
+bool TJwsData::ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) {
+    return TJwsHeaderReader(*this, in, report).Read();
 }
 
 // The header, then the entity list and the definitions as a drawing stores them.

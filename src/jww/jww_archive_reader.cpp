@@ -1,8 +1,24 @@
 #include "jww/jww_archive_reader.h"
 
+#include "common/file_utils.h"
 #include "common/string_utils.h"
 
 #include <cstring>
+
+namespace {
+
+// Drawings are at most a few hundred megabytes; anything larger is not taken for one.
+constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+
+} // namespace
+
+// Only regular files: a device or pipe could deliver bytes without end, and the size must be
+// known before the first read. The cursor's window is the only buffer.
+bool OpenJwwFile(const QString& FName, QFile& f) {
+    f.setFileName(FName);
+    return FileThere(FName) && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+           f.size() <= kMaxFileBytes;
+}
 
 bool TJwwReadReport::Fail(const char* text) {
     if (error.isEmpty()) error = QString::fromLatin1(text);

@@ -3,6 +3,7 @@
 #include "jww/byte_cursor.h"
 #include "jww/jww_version.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cstddef>
@@ -14,6 +15,9 @@
 // version that decides the record layouts, and the report that a read leaves besides its data.
 
 inline constexpr char kJwwFileIoError[] = "File I/O Error";
+
+// Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
+bool OpenJwwFile(const QString& FName, QFile& f);
 
 // The first failure text of a read ("" while none) and whether a UTF-16 string was met; the
 // document copies them into its LastError and MojiEncode.

@@ -22,23 +22,14 @@ public:
     TJwwData();
     ~TJwwData() override;
 
-    void DataInit();
+    void DataInit() override;
     void DataFree();
     // Copies the layer states, scales and names into the graphic attribute table GraAtt.
     void SetGAttLayer() const;
 
     bool FileCheck(const QString& FName) const;
-    bool FileHeaderIn(const QString& FName);
-    bool FileIn(const QString& FName);
-    // A bounded read for previews: at most ZMaxN object passes, no text variables, no images.
-    bool FilePrevIn(const QString& FName, int ZMaxN);
-    // The same from bytes in memory; FName is only what the text variables show.
+    // The same from bytes in memory.
     bool FileCheckBytes(const QByteArray& bytes) const;
-    bool FileHeaderInBytes(const QByteArray& bytes);
-    bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
-    bool FilePrevInBytes(const QByteArray& bytes, int ZMaxN);
-    // The read behind FileIn and FilePrevIn, from any cursor; ZMaxN < 0 reads the whole file.
-    bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
 
     // Unpacks the extracted images beside their packed files, and packs them for writing.
     void BindImageExplode() const;
@@ -56,8 +47,8 @@ public:
     QVector<TEntJwwLineTypeExNo> EntLtpS; // extended line types 0..32
 
 private:
-    bool ReadFile(const QString& FName, int ZMaxN);
-    bool ReadHeaderStream(ByteCursor& in);
-    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN);
+    bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) override;
+    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
+                   int ZMaxN) override;
     void PublishTextVars(const QString& FName) const;
 };

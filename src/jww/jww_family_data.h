@@ -3,9 +3,13 @@
 #include "jww/jww_entity_list.h"
 #include "jww/jww_records.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class ByteCursor;
+struct TJwwReadReport;
 
 // What a JWW drawing (TJwwData) and a JWS figure (TJwsData) hold alike, and the operations that
 // are the same for both: the text types, the entities and their drawing order, the block
@@ -19,6 +23,23 @@ template <class THeader>
 class TJwwFamilyData {
 public:
     virtual ~TJwwFamilyData() = default;
+
+    // Empties the document; the image folder and the two image flags survive.
+    virtual void DataInit() = 0;
+
+    // Reading keeps what was read before the first damage, builds the block tree from it and
+    // returns false; LastError then holds the failure text. FileHeaderIn reads the header only;
+    // FilePrevIn at most ZMaxN object passes, without publishing text variables or reading
+    // images. The ...Bytes forms read bytes in memory, FName being only what the text
+    // variables show; ReadStream is the read behind them all, from any cursor (ZMaxN < 0 reads
+    // the whole file).
+    bool FileHeaderIn(const QString& FName);
+    bool FileIn(const QString& FName);
+    bool FilePrevIn(const QString& FName, int ZMaxN);
+    bool FileHeaderInBytes(const QByteArray& bytes);
+    bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
+    bool FilePrevInBytes(const QByteArray& bytes, int ZMaxN);
+    bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
 
     void MakeBlockTree();
     Cardinal ChangeBlockNo(Cardinal n) const;
@@ -88,6 +109,18 @@ protected:
     TJwwFamilyData() = default;
     // Empties what both documents hold; the image folder and the two image flags survive.
     void FamilyInit();
+
+    // The format's own reads: its header alone, and the whole file (header, objects and what
+    // follows them) into an emptied document, reporting failures to report.
+    virtual bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) = 0;
+    virtual bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
+                           int ZMaxN) = 0;
+
+private:
+    // read(cursor) over the file, or DataInit and "File I/O Error" when it cannot be opened.
+    template <class Read>
+    bool WithFile(const QString& FName, Read read);
+    bool ReadHeaderStream(ByteCursor& in);
 };
 
 // A document's entity arrays as one list (jww_entity_list.h).

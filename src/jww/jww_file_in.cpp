@@ -11,9 +11,6 @@
 
 namespace {
 
-// Drawings are at most a few hundred megabytes; anything larger is not taken for one.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-
 QString DrawTimeOf(int seconds) {
     const int m = seconds / 60;
     QString minutes = QString::number(m % 60);
@@ -22,14 +19,6 @@ QString DrawTimeOf(int seconds) {
 }
 
 } // namespace
-
-// Only regular files: a device or pipe could deliver bytes without end, and the size must be
-// known before the first read. The cursor's window is the only buffer.
-bool OpenJwwFile(const QString& FName, QFile& f) {
-    f.setFileName(FName);
-    return FileThere(FName) && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-           f.size() <= kMaxFileBytes;
-}
 
 bool TJwwData::FileCheck(const QString& FName) const {
     QFile f(FName);
@@ -43,70 +32,8 @@ bool TJwwData::FileCheckBytes(const QByteArray& bytes) const {
     return ver >= kJwwVerMin && ver <= kJwwVerMax;
 }
 
-bool TJwwData::FileHeaderIn(const QString& FName) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
-        DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    }
-    ByteCursor in(f, f.size());
-    return ReadHeaderStream(in);
-}
-
-bool TJwwData::FileHeaderInBytes(const QByteArray& bytes) {
-    ByteCursor in(bytes);
-    return ReadHeaderStream(in);
-}
-
-bool TJwwData::ReadHeaderStream(ByteCursor& in) {
-    DataInit();
-    TJwwReadReport report;
-    const bool ok = TJwwReader(*this, in, report).ReadHeader();
-    LastError = report.error;
-    MojiEncode = report.wide;
-    return ok;
-}
-
-bool TJwwData::FileIn(const QString& FName) {
-    return ReadFile(FName, -1);
-}
-
-bool TJwwData::FilePrevIn(const QString& FName, int ZMaxN) {
-    return ReadFile(FName, qMax(ZMaxN, 0));
-}
-
-bool TJwwData::FileInBytes(const QByteArray& bytes, const QString& FName) {
-    ByteCursor in(bytes);
-    return ReadStream(in, FName, -1);
-}
-
-bool TJwwData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
-    ByteCursor in(bytes);
-    return ReadStream(in, QString(), qMax(ZMaxN, 0));
-}
-
-bool TJwwData::ReadFile(const QString& FName, int ZMaxN) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
-        DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    }
-    ByteCursor in(f, f.size());
-    return ReadStream(in, FName, ZMaxN);
-}
-
-// ZMaxN < 0 is the full read. A damaged file keeps what was read before the damage, and the
-// block tree is built from it.
-bool TJwwData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
-    DataInit();
-    TJwwReadReport report;
-    const bool ok = ReadParts(in, report, FName, ZMaxN);
-    LastError = report.error;
-    MojiEncode = report.wide;
-    MakeBlockTree();
-    return ok;
+bool TJwwData::ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) {
+    return TJwwReader(*this, in, report).ReadHeader();
 }
 
 // The header, the object stream and, from the version that has them, the images; false at the

@@ -3,7 +3,6 @@
 #include "jww/jww_archive_reader.h"
 #include "jww/jww_data.h"
 
-#include <QFile>
 #include <QString>
 
 // Internal to the JWW document: the parts of a drawing file that figures do not have, the header
@@ -11,9 +10,6 @@
 
 inline constexpr char kJwwHeaderError[] = "JWW-Header Error";
 inline constexpr char kJwwVersionError[] = "JWW-Version Error";
-
-// Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
-bool OpenJwwFile(const QString& FName, QFile& f);
 
 class TJwwReader : public TJwwArchiveReader {
 public:
