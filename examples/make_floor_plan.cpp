@@ -77,7 +77,7 @@ enum Layer {
 
 // Line type, pen and layer of a kind of entity. Pen 10 fills with a solid's own colour; line
 // type 100 marks a point with a marker.
-using Style = AttrSpec;
+using Style = AttrFields;
 constexpr Style kGrid{.ltype = 5, .pen = 1, .layer = kGridLay};
 constexpr Style kGridBubble{.ltype = 1, .pen = 1, .layer = kGridLay};
 constexpr Style kWall{.ltype = 1, .pen = 10, .layer = kWallLay};

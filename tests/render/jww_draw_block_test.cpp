@@ -262,12 +262,12 @@ TEST_F(JwwDrawBlockTest, NestedBlocksCombineTheirTransforms) {
 TEST_F(JwwDrawBlockTest, ElementsAreTestedOnTheirOwnLayerAndPen) {
     enum Kind { kLine, kArc, kPoint, kSolid };
     constexpr int kGroup = 2, kLayer = 5, kIndex = kGroup * 16 + kLayer;
-    constexpr AttrSpec kPlain{.ltype = 1, .pen = 1};
-    constexpr AttrSpec kOnLayer{.ltype = 1, .pen = 1, .layer = kLayer, .group = kGroup};
+    constexpr AttrFields kPlain{.ltype = 1, .pen = 1};
+    constexpr AttrFields kOnLayer{.ltype = 1, .pen = 1, .layer = kLayer, .group = kGroup};
     const struct {
         const char* name;
         Kind kind;
-        AttrSpec element, node;
+        AttrFields element, node;
         int state, dispHojo; // state of layer (2, 5)
         bool drawn;
     } rows[] = {

@@ -13,7 +13,7 @@ QString Gothic() {
 
 } // namespace
 
-TEntJwwAttr MakeAttr(const AttrSpec& s) {
+TEntJwwAttr MakeAttr(const AttrFields& s) {
     TEntJwwAttr a;
     a.lGroup = s.curve;
     a.nPenStyle = std::uint8_t(s.ltype);

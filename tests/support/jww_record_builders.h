@@ -10,7 +10,7 @@
 
 // The attribute fields by name; those not named stay 0. They follow the record's order, as
 // designated initialisers must: MakeAttr({.ltype = 1, .pen = 2, .layer = 3}).
-struct AttrSpec {
+struct AttrFields {
     Cardinal curve = 0; // lGroup: the number the entities of one curve share
     int ltype = 0;      // nPenStyle: line type; 100 on a point that carries a marker
     int pen = 0;        // nPenColor: 10 fills a solid with its own colour
@@ -19,7 +19,7 @@ struct AttrSpec {
     int group = 0;      // nGLayer: the layer group
     int flags = 0;      // sFlg
 };
-TEntJwwAttr MakeAttr(const AttrSpec& s);
+TEntJwwAttr MakeAttr(const AttrFields& s);
 
 // ---- records whose every field comes from a seed ----
 //
