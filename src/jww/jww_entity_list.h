@@ -68,7 +68,7 @@ constexpr int JwwEntityType() {
     return code;
 }
 
-// A block definition's entities; a drawing's come from the document (EntitiesOf in jww_data.h).
+// A block definition's entities; a document's come from EntitiesOf in jww_family_data.h.
 inline TJwwEntityList EntitiesOf(TEntJwwBlockDef& d) {
     return {{{&d.mLine, &d.mLineN},
              {&d.mEnko, &d.mEnkoN},
