@@ -1,3 +1,4 @@
+#include "support/jwc_test_writer.h"
 #include "support/jww_record_builders.h"
 #include "support/jww_test_writer.h"
 
@@ -64,6 +65,32 @@ JwwTestWriter Figure(int version) {
     return w;
 }
 
+// A DOS-era drawing with every table, each record kind and a text in the string pool; with the
+// group scales as Single or as Word.
+QByteArray DosDrawing(bool singleScales) {
+    TJwcData d;
+    d.Enthd.jwID = singleScales ? QStringLiteral("jw_cad(c)data.......a.f.m...............")
+                                : QStringLiteral("jw_cad(c)data.......a.i.m...............");
+    d.Enthd.scaleF = singleScales;
+    d.Enthd.comment1 = QStringLiteral("種");
+    d.Enthd.psize = 3;
+    d.Enthd.drawWidth = 420;
+    d.Enthd.vtenCount = 1;
+    d.EntVten.resize(101);
+    d.EntVten[1] = {10, 20, 0x12};
+    d.EntMjtp.resize(12);
+    d.EntMjtp[3] = {2, 30, 35, 5};
+    d.EntLgrp.resize(16);
+    for (TEntJwcLayerGroup& g : d.EntLgrp)
+        g = {50, 1, 1, 0, QStringLiteral("一階")};
+    d.EntLay.resize(256);
+    d.EntLine = {{1, 2, 3, 4, 1, 2, 0x25, 0, 0, 0}};
+    d.EntArc = {{10, 10, 5, 0.5f, 350, 10, 30, 1, 4, 0x10, 0, 0, 0}};
+    d.EntMoji = {{0, 0, 20, 0, 0, 3, 0x25, 0x20, 0, QStringLiteral("寝室")}};
+    d.EntTen = {{30, 40, 0x03, 2, 0, 0}};
+    return JwcTestWriter::File(d);
+}
+
 bool Save(const JwwTestWriter& w, const QDir& folder, const QString& name) {
     if (!QDir().mkpath(folder.path()) || !w.Save(folder.filePath(name))) {
         std::fprintf(stderr, "make_jww_seeds: cannot write %s\n",
@@ -75,7 +102,7 @@ bool Save(const JwwTestWriter& w, const QDir& folder, const QString& name) {
 
 } // namespace
 
-// Writes CORPUS/jww/seed_VERSION.jww and CORPUS/jws/seed_VERSION.jws.
+// Writes CORPUS/jww/seed_VERSION.jww, CORPUS/jws/seed_VERSION.jws and CORPUS/jwc/seed_*.jwc.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: make_jww_seeds CORPUS\n", stderr);
@@ -86,6 +113,13 @@ int main(int argc, char** argv) {
         const QString name = QStringLiteral("seed_%1.").arg(version);
         if (!Save(Drawing(version), corpus.filePath(QStringLiteral("jww")), name + "jww") ||
             !Save(Figure(version), corpus.filePath(QStringLiteral("jws")), name + "jws"))
+            return 1;
+    }
+    for (bool single : {true, false}) {
+        const QString name =
+            single ? QStringLiteral("seed_single.jwc") : QStringLiteral("seed_word.jwc");
+        if (!Save(JwwTestWriter().Raw(DosDrawing(single)), corpus.filePath(QStringLiteral("jwc")),
+                  name))
             return 1;
     }
     return 0;

@@ -88,7 +88,6 @@ private:
     ByteCursor& in;
     int maxRecords = -1;
     int taken = 0;
-    bool fail = false;
 };
 
 // Up to 200 bytes: a block may be cut short, but not missing.
