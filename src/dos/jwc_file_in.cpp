@@ -408,14 +408,11 @@ bool TJwcData::FileCheckBytes(const QByteArray& bytes) const {
 
 template <class ReadFn>
 bool TJwcData::WithFile(const QString& FName, ReadFn read) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
+    return ReadJwwFile(FName, read, [this] {
         DataInit();
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
-    }
-    ByteCursor in(f, f.size());
-    return read(in);
+    });
 }
 
 bool TJwcData::FileHeaderIn(const QString& FName) {

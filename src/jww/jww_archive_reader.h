@@ -19,6 +19,15 @@ inline constexpr char kJwwFileIoError[] = "File I/O Error";
 // Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
 bool OpenJwwFile(const QString& FName, QFile& f);
 
+// read(cursor) over the file opened by OpenJwwFile, or cannotOpen() when it cannot be.
+template <class ReadFn, class FailFn>
+bool ReadJwwFile(const QString& FName, ReadFn read, FailFn cannotOpen) {
+    QFile f;
+    if (!OpenJwwFile(FName, f)) return cannotOpen();
+    ByteCursor in(f, f.size());
+    return read(in);
+}
+
 // The first failure text of a read ("" while none) and whether a UTF-16 string was met; the
 // document copies them into its LastError and MojiEncode.
 struct TJwwReadReport {

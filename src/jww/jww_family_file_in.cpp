@@ -9,14 +9,11 @@
 template <class THeader>
 template <class Read>
 bool TJwwFamilyData<THeader>::WithFile(const QString& FName, Read read) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) {
+    return ReadJwwFile(FName, read, [this] {
         DataInit();
         LastError = QString::fromLatin1(kJwwFileIoError);
         return false;
-    }
-    ByteCursor in(f, f.size());
-    return read(in);
+    });
 }
 
 template <class THeader>
