@@ -9,6 +9,12 @@
 
 namespace {
 
+// A packed field as a value: test macros take references, which a packed field cannot give.
+template <class T>
+T Val(T v) {
+    return v;
+}
+
 // A drawing at one drawing unit per millimetre (A3, 420 units wide) with every table and one or
 // two records of each kind.
 TJwcData Sample() {
@@ -86,8 +92,8 @@ TEST_F(JwcFileTest, ReadsEveryTableAndRecord) {
     EXPECT_EQ(doc.EntLay[0x25].name, QStringLiteral("壁"));
 
     ASSERT_EQ(doc.lineN, 2);
-    EXPECT_EQ(doc.EntLine[1].y2, 8);
-    EXPECT_EQ(doc.EntLine[1].flg3, 0x40);
+    EXPECT_EQ(Val(doc.EntLine[1].y2), 8);
+    EXPECT_EQ(Val(doc.EntLine[1].flg3), 0x40);
     ASSERT_EQ(doc.arcN, 1);
     EXPECT_FLOAT_EQ(doc.EntArc[0].h, 0.5f);
     EXPECT_FLOAT_EQ(doc.EntArc[0].et, 90);
@@ -97,7 +103,7 @@ TEST_F(JwcFileTest, ReadsEveryTableAndRecord) {
     EXPECT_EQ(doc.EntMoji[0].flg1, 0x20);
     EXPECT_EQ(doc.EntMoji[1].s, "AB"); // control characters are dropped
     ASSERT_EQ(doc.tenN, 1);
-    EXPECT_EQ(doc.EntTen[0].x, 30);
+    EXPECT_EQ(Val(doc.EntTen[0].x), 30);
 
     // The comments become the memo of the text variables.
     EXPECT_EQ(CurFileName, "old.jwc");
@@ -156,7 +162,7 @@ TEST_F(JwcFileTest, WordScalesWhenTheIdentifierSaysSo) {
     ASSERT_TRUE(doc.FileInBytes(bytes));
     EXPECT_FALSE(doc.Enthd.scaleF);
     EXPECT_EQ(doc.EntLgrp[5].scale, 105);
-    EXPECT_EQ(doc.EntLine[0].x1, 1);
+    EXPECT_EQ(Val(doc.EntLine[0].x1), 1);
     EXPECT_EQ(bytes.size() + 32, JwcTestWriter::File(Sample()).size());
 }
 
