@@ -2,13 +2,10 @@
 #include "dos/jwc_header_text.h"
 
 #include "common/byte_fields.h"
-#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/string_utils.h"
 #include "jww/byte_cursor.h"
 #include "jww/jww_archive_reader.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -71,9 +68,10 @@ private:
     void SetDataUnit();
     void ReadTables();
     int Bounded(int& count, int recordBytes);
-    // The preview's record counter: false once it has passed the limit.
+    // The preview's record counter has passed its limit.
+    bool LimitPassed() const { return maxRecords >= 0 && taken > maxRecords; }
     bool Room() {
-        if (maxRecords >= 0 && taken > maxRecords) return false;
+        if (LimitPassed()) return false;
         ++taken;
         return true;
     }
@@ -349,13 +347,13 @@ bool TJwcReader::ReadBody(int limit) {
         for (TEntJwcLayerGroup& g : doc.EntLgrp)
             g.name.clear();
     }
-    if (!(preview && taken > maxRecords) && !ReadPool()) return false;
+    if (!LimitPassed() && !ReadPool()) return false;
     const bool points = Records(h.tenCount, kTenBytes, doc.tenN, [this](RecordBytes r) {
         doc.EntTen[doc.tenN] = {Unit(r.F32(0)), Unit(r.F32(4)), r.U8(8),
                                 r.U8(9),        r.U8(10),       r.U8(11)};
     });
     if (!points) return false;
-    if (preview && taken > maxRecords) return true;
+    if (LimitPassed()) return true;
     return ReadNames();
 }
 
@@ -396,9 +394,7 @@ void TJwcData::DataFree() {
 }
 
 bool TJwcData::FileCheck(const QString& FName) const {
-    QFile f(FName);
-    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return false;
-    return FileCheckBytes(f.read(kSignature.size()));
+    return FileCheckBytes(ReadFileHead(FName, kSignature.size()));
 }
 
 bool TJwcData::FileCheckBytes(const QByteArray& bytes) const {

@@ -6,8 +6,6 @@
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
-#include <cmath>
-
 TJwsData::TJwsData() {
     DataInit();
 }
@@ -29,9 +27,8 @@ void TJwsData::SetGAttLayer() const {
     if (!GraAtt) return;
     GraAtt->SetDefaultLayer();
     for (int i = 0; i < 256; ++i) {
-        // A missing or damaged group scale (0, negative, NaN, infinite) counts as 1.
-        const double s = i / 16 < EntLgrp.size() ? EntLgrp[i / 16].adScale : 1;
-        const double scale = s > 0 && std::isfinite(s) ? s : 1;
+        // A missing group counts as one at full size.
+        const double scale = i / 16 < EntLgrp.size() ? UsableScale(EntLgrp[i / 16]) : 1;
         GraAtt->SetAttrLayer(i, 1, 1 / scale);
     }
 }

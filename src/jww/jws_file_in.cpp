@@ -3,10 +3,8 @@
 #include "jww/jww_object_reader.h"
 
 #include "common/byte_fields.h"
-#include "common/file_utils.h"
 #include "common/globals.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -76,9 +74,7 @@ void PublishTextVars(const QString& FName) {
 } // namespace
 
 bool TJwsData::FileCheck(const QString& FName) const {
-    QFile f(FName);
-    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return false;
-    return FileCheckBytes(f.read(kMagicBytes + kSkippedBytes + 4));
+    return FileCheckBytes(ReadFileHead(FName, kMagicBytes + kSkippedBytes + 4));
 }
 
 bool TJwsData::FileCheckBytes(const QByteArray& bytes) const {

@@ -20,6 +20,12 @@ bool OpenJwwFile(const QString& FName, QFile& f) {
            f.size() <= kMaxFileBytes;
 }
 
+QByteArray ReadFileHead(const QString& FName, qint64 n) {
+    QFile f(FName);
+    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return {};
+    return f.read(n);
+}
+
 bool TJwwReadReport::Fail(const char* text) {
     if (error.isEmpty()) error = QString::fromLatin1(text);
     return false;

@@ -19,6 +19,10 @@ inline constexpr char kJwwFileIoError[] = "File I/O Error";
 // Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
 bool OpenJwwFile(const QString& FName, QFile& f);
 
+// The first n bytes of a regular file (fewer when it is shorter), empty when it cannot be read:
+// what the format checks look at.
+QByteArray ReadFileHead(const QString& FName, qint64 n);
+
 // read(cursor) over the file opened by OpenJwwFile, or cannotOpen() when it cannot be.
 template <class ReadFn, class FailFn>
 bool ReadJwwFile(const QString& FName, ReadFn read, FailFn cannotOpen) {

@@ -3,8 +3,6 @@
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
-#include <cmath>
-
 TJwwData::TJwwData() {
     DataInit();
 }
@@ -42,8 +40,6 @@ void TJwwData::SetGAttLayer() const {
             state = 3;
         else if (grp.anGLay == 1 || lay.aanLay == 1)
             state = 2;
-        // A damaged group scale (0, negative, NaN, infinite) counts as 1.
-        const double scale = grp.adScale > 0 && std::isfinite(grp.adScale) ? grp.adScale : 1;
-        GraAtt->SetAttrLayer(i, state, 1 / scale, grp.aStrGLayName, lay.aStrLayName);
+        GraAtt->SetAttrLayer(i, state, 1 / UsableScale(grp), grp.aStrGLayName, lay.aStrLayName);
     }
 }

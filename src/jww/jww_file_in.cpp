@@ -3,10 +3,8 @@
 #include "jww/jww_reader.h"
 
 #include "common/byte_fields.h"
-#include "common/file_utils.h"
 #include "common/globals.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -21,9 +19,7 @@ QString DrawTimeOf(int seconds) {
 } // namespace
 
 bool TJwwData::FileCheck(const QString& FName) const {
-    QFile f(FName);
-    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return false;
-    return FileCheckBytes(f.read(12));
+    return FileCheckBytes(ReadFileHead(FName, 12));
 }
 
 bool TJwwData::FileCheckBytes(const QByteArray& bytes) const {

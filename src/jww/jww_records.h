@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #pragma pack(push, 1)
 
@@ -180,6 +181,12 @@ struct TEntJwwLayerGroup {
     int anGLayProtect = 0;
     QString aStrGLayName;
 };
+
+// The group's scale denominator as the attribute table takes it: a damaged one (0, negative, NaN,
+// infinite) counts as 1.
+inline double UsableScale(const TEntJwwLayerGroup& g) {
+    return g.adScale > 0 && g.adScale < std::numeric_limits<double>::infinity() ? g.adScale : 1;
+}
 
 struct TEntJwwLayer {
     int aanLay = 0;
