@@ -1,39 +1,48 @@
 #pragma once
 
+#include "dos/dos_data.h"
 #include "dos/jwc_records.h"
+#include "dos/dos_points.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
+
+#include <functional>
+#include <span>
 
 class ByteCursor;
 
 // One drawing of the DOS-era program (.jwc) in memory: the header, the virtual points, text
 // types, layer groups and layers, and the lines, arcs, texts and points. After a read the entity
 // tables are as long as the header counts; lineN … tenN count the records actually filled, and
-// records a failed read did not reach are zero.
-//
-// Results are Boolean; LastError holds the failure text of the latest read ("File I/O Error"),
-// empty after a read that succeeded.
-class TJwcData {
+// records a failed read did not reach are zero: the drawing, its extents and its moves run over
+// the filled ones only (Lines(), Arcs(), …).
+class TJwcData : public TJwDosData {
 public:
     TJwcData();
-    virtual ~TJwcData();
+    ~TJwcData() override;
 
-    void DataInit();
+    void DataInit() override;
     void DataFree();
 
-    bool FileCheck(const QString& FName) const;
-    bool FileHeaderIn(const QString& FName);
-    bool FileIn(const QString& FName);
-    // At most ZMaxN + 1 entity records, lines first, without the text variables; the tables and
-    // the header counts end cut to what was read.
-    bool FilePrevIn(const QString& FName, int ZMaxN);
-    // The same from bytes in memory; FName is only what the text variables show.
-    bool FileCheckBytes(const QByteArray& bytes) const;
-    bool FileHeaderInBytes(const QByteArray& bytes);
-    bool FileInBytes(const QByteArray& bytes, const QString& FName = QString());
-    bool FilePrevInBytes(const QByteArray& bytes, int ZMaxN);
+    // The 256 layers of GraAtt: states from the flags, scales from the groups.
+    void SetGAttLayer() const;
+    // Paper width and height in millimetres by psize.
+    void GetPaperSize(double& px, double& py) const;
+    void MoveEntALL(double dx, double dy);
+    void ScaleEntALL(double cx, double cy, double sc);
+
+    std::span<const TEntJwcLine> Lines() const { return FilledPart(EntLine, lineN); }
+    std::span<const TEntJwcArc2> Arcs() const { return FilledPart(EntArc, arcN); }
+    std::span<const TEntJwcMoji2> Texts() const { return FilledPart(EntMoji, mojiN); }
+    std::span<const TEntJwcTen> Points() const { return FilledPart(EntTen, tenN); }
+    // Entries 1..vtenCount, never past the table.
+    std::span<const TEntJwcVten> VirtualPoints() const;
+    // The scale of a layer group; a missing group or a scale that is no usable denominator (0,
+    // negative, not finite) counts as 1.
+    double GroupScale(int group) const;
+    // The text type of a text; one beyond the table reads as the empty type 0.
+    TEntJwcMojiType MojiType(int no) const;
 
     int lineN = 0, arcN = 0, mojiN = 0, tenN = 0;
     TEntJwcHeader Enthd;
@@ -46,11 +55,13 @@ public:
     QVector<TEntJwcMoji2> EntMoji;
     QVector<TEntJwcTen> EntTen;
 
-    QString LastError;
+protected:
+    bool ReadHeader(ByteCursor& in) override;
+    bool ReadBody(ByteCursor& in, int limit) override;
+    void CutToRead() override;
+    void Comments(QString& comment1, QString& comment2) const override;
 
 private:
-    bool ReadStream(ByteCursor& in, const QString& FName, int ZMaxN);
-    bool ReadHeaderStream(ByteCursor& in);
-    template <class ReadFn>
-    bool WithFile(const QString& FName, ReadFn read);
+    TDosRecords Records();
+    void MapVirtualPoints(const std::function<TDosPoint(double, double)>& map);
 };

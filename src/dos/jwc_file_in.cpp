@@ -1,105 +1,40 @@
+#include "dos/dos_reader.h"
 #include "dos/jwc_data.h"
 #include "dos/jwc_header_text.h"
 
-#include "common/byte_fields.h"
-#include "common/globals.h"
+#include "common/paper_sizes.h"
 #include "common/string_utils.h"
 #include "jww/byte_cursor.h"
-#include "jww/jww_archive_reader.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
-#include <utility>
 
 namespace {
 
-const QByteArray kSignature = QByteArrayLiteral("jw_cad(c)data.......");
-constexpr int kBlockBytes = 200;
 constexpr int kScaleFAt = 22; // the character of jwID that says how group scales are stored
 constexpr int kVtens = 101, kMojiTypes = 12, kFileMojiTypes = 11, kGroups = 16, kLayers = 256;
-constexpr int kLineBytes = 22, kArcBytes = 32, kMojiBytes = 24, kTenBytes = 12;
 constexpr int kLayerNameBytes = 8, kGroupNameBytes = 16;
 
-// Paper width in millimetres by paper code; other codes have none.
-constexpr std::pair<int, double> kPaperWidths[] = {
-    {0, 1189}, {1, 841},   {2, 594},   {3, 420},    {4, 297},    {8, 1682},
-    {9, 2378}, {10, 3364}, {11, 4756}, {12, 10000}, {13, 50000}, {14, 100000},
-};
-
-// Shift-JIS text up to its first NUL.
-QString Text(const QByteArray& bytes) {
-    return SjisToStr(bytes.left(CStrLen(bytes)));
-}
-
-// Little-endian fields of a record already taken from the cursor.
-class RecordBytes {
+class TJwcReader : public TDosReader {
 public:
-    explicit RecordBytes(const char* p) : p(p) {}
-    float F32(int at) const { return Get<float>(at); }
-    std::uint16_t U16(int at) const { return Get<std::uint16_t>(at); }
-    std::int32_t I32(int at) const { return Get<std::int32_t>(at); }
-    std::uint8_t U8(int at) const { return std::uint8_t(p[at]); }
-
-private:
-    template <class T>
-    T Get(int at) const {
-        T v;
-        std::memcpy(&v, p + at, sizeof v);
-        return v;
-    }
-    const char* p;
-};
-
-class TJwcReader {
-public:
-    TJwcReader(TJwcData& doc, ByteCursor& in) : doc(doc), h(doc.Enthd), in(in) {}
+    TJwcReader(TJwcData& doc, ByteCursor& in, int limit = -1)
+        : TDosReader(in, limit), doc(doc), h(doc.Enthd) {}
 
     bool ReadHeader();
-    // The tables and records after the header; limit >= 0 reads at most limit + 1 records.
-    bool ReadBody(int limit);
+    bool ReadBody();
 
 private:
-    bool Block(QByteArray& bytes);
-    bool ParaBlock(int count);
     void AssignBlock2();
     void AssignBlock3();
     void AssignBlock4();
     void SetDataUnit();
     void ReadTables();
-    int Bounded(int& count, int recordBytes);
-    // The preview's record counter has passed its limit.
-    bool LimitPassed() const { return maxRecords >= 0 && taken > maxRecords; }
-    bool Room() {
-        if (LimitPassed()) return false;
-        ++taken;
-        return true;
-    }
-    bool Records(int count, int recordBytes, int& filled,
-                 const std::function<void(RecordBytes)>& put);
     bool ReadPool();
     bool ReadNames();
-    float Unit(float v) const { return float(double(v) * double(h.dataUnit)); }
+    double Unit() const { return h.dataUnit; }
 
     TJwcData& doc;
     TEntJwcHeader& h;
-    ByteCursor& in;
-    int maxRecords = -1;
-    int taken = 0;
 };
-
-// Up to 200 bytes: a block may be cut short, but not missing.
-bool TJwcReader::Block(QByteArray& bytes) {
-    const qint64 n = std::min<qint64>(kBlockBytes, in.Remaining());
-    return n > 0 && in.Bytes(n, bytes);
-}
-
-bool TJwcReader::ParaBlock(int count) {
-    QByteArray bytes;
-    if (!Block(bytes)) return false;
-    h.para = SplitPara(Text(bytes), count);
-    return true;
-}
 
 void TJwcReader::AssignBlock2() {
     const QStringList& v = h.para;
@@ -166,27 +101,22 @@ void TJwcReader::AssignBlock4() {
     h.flg25Dm = ParaInt(v[21]);
 }
 
-// Drawing units per millimetre: the paper's width over the drawing's width in units.
+// Millimetres per drawing unit: the paper's width over the drawing's width in units; a paper
+// code without a size leaves the units as millimetres.
 void TJwcReader::SetDataUnit() {
-    double width = h.drawWidth;
-    for (const auto& [code, w] : kPaperWidths)
-        if (code == h.psize) width = w;
+    const TPaperSize* paper = FindPaperSize(h.psize);
+    const double width = paper ? paper->px : h.drawWidth;
     h.dataUnit = float(width / h.drawWidth);
 }
 
 bool TJwcReader::ReadHeader() {
-    QByteArray first;
-    if (!Block(first)) return false;
-    first.resize(kBlockBytes, '\0');
-    h.jwID = Text(first.left(40));
-    h.comment1 = Text(first.mid(40, 32));
-    h.comment2 = Text(first.mid(72, 32));
+    if (!IdentBlock(h.jwID, h.comment1, h.comment2)) return false;
     h.scaleF = h.jwID.size() > kScaleFAt && h.jwID[kScaleFAt] == u'f';
-    if (!ParaBlock(32)) return false;
+    if (!ParaBlock(32, h.para)) return false;
     AssignBlock2();
-    if (!ParaBlock(28)) return false;
+    if (!ParaBlock(28, h.para)) return false;
     AssignBlock3();
-    if (!ParaBlock(22)) return false;
+    if (!ParaBlock(22, h.para)) return false;
     AssignBlock4();
     h.para.clear();
     SetDataUnit();
@@ -221,9 +151,9 @@ void TJwcReader::ReadTables() {
     doc.EntLgrp.resize(kGroups);
     doc.EntLay.resize(kLayers);
     for (TEntJwcVten& v : doc.EntVten)
-        v.x = Unit(F32(in));
+        v.x = float(F32(in) * Unit());
     for (TEntJwcVten& v : doc.EntVten)
-        v.y = Unit(F32(in));
+        v.y = float(F32(in) * Unit());
     for (TEntJwcVten& v : doc.EntVten)
         v.lay = U8(in);
     for (std::uint16_t TEntJwcMojiType::*f : {&TEntJwcMojiType::penNo, &TEntJwcMojiType::width,
@@ -244,41 +174,14 @@ void TJwcReader::ReadTables() {
         g.w_lay = U8(in);
 }
 
-// A count the rest of the file cannot hold is cut to what it could, so that no table outgrows
-// the file and the counts never exceed the tables; the read then fails at the cut.
-int TJwcReader::Bounded(int& count, int recordBytes) {
-    count = int(std::clamp<qint64>(count, 0, in.Remaining() / recordBytes + 1));
-    return count;
-}
-
-// count records of recordBytes each, handed to put one by one; filled counts them. The preview's
-// limit may end the list early.
-bool TJwcReader::Records(int count, int recordBytes, int& filled,
-                         const std::function<void(RecordBytes)>& put) {
-    for (int i = 0; i < count; ++i) {
-        if (!Room()) return true;
-        const char* p = in.Take(recordBytes);
-        if (!p) return false;
-        put(RecordBytes(p));
-        ++filled;
-    }
-    return true;
-}
-
-// Each text's string starts at its address in the pool and runs to the next NUL; an address
-// outside the pool gives an empty string.
+// Each text's string starts at its address in the pool and runs to the next NUL.
 bool TJwcReader::ReadPool() {
     const qint64 size = qint64(h.sBufAdr2) - h.sBufAdr1;
     if (size <= 0) return true;
     QByteArray pool;
-    if (size > in.Remaining() || !in.Bytes(size, pool)) return false;
-    pool.append('\0');
-    for (int i = 0; i < h.mojiCount; ++i) {
-        TEntJwcMoji2& m = doc.EntMoji[i];
-        const qint64 at = qint64(m.p) - h.sBufAdr1;
-        if (at < 0 || at >= size) continue;
-        m.s = DelCtrl(Text(pool.mid(at)));
-    }
+    if (!Pool(size, pool)) return false;
+    for (TEntJwcMoji2& m : FilledPart(doc.EntMoji, doc.mojiN))
+        m.s = PoolText(pool, qint64(m.p) - h.sBufAdr1);
     return true;
 }
 
@@ -286,188 +189,68 @@ bool TJwcReader::ReadNames() {
     for (TEntJwcLayer& l : doc.EntLay) {
         QByteArray b;
         if (!in.Bytes(kLayerNameBytes, b)) return false;
-        l.name = DelCtrl(Text(b));
+        l.name = DelCtrl(DosText(b));
     }
     for (TEntJwcLayerGroup& g : doc.EntLgrp) {
         QByteArray b;
         if (!in.Bytes(kGroupNameBytes, b)) return false;
-        g.name = DelCtrl(Text(b));
+        g.name = DelCtrl(DosText(b));
     }
     return true;
 }
 
-bool TJwcReader::ReadBody(int limit) {
-    maxRecords = limit;
-    const bool preview = limit >= 0;
+bool TJwcReader::ReadBody() {
     ReadTables();
-    doc.EntLine.resize(Bounded(h.lineCount, kLineBytes));
-    doc.EntArc.resize(Bounded(h.arcCount, kArcBytes));
-    doc.EntMoji.resize(Bounded(h.mojiCount, kMojiBytes));
-    doc.EntTen.resize(Bounded(h.tenCount, kTenBytes));
-    const bool ok =
-        Records(h.lineCount, kLineBytes, doc.lineN,
-                [this](RecordBytes r) {
-                    doc.EntLine[doc.lineN] = {
-                        Unit(r.F32(0)), Unit(r.F32(4)), Unit(r.F32(8)), Unit(r.F32(12)), r.U8(16),
-                        r.U8(17),       r.U8(18),       r.U8(19),       r.U8(20),        r.U8(21)};
-                }) &&
-        Records(h.arcCount, kArcBytes, doc.arcN,
-                [this](RecordBytes r) {
-                    doc.EntArc[doc.arcN] = {Unit(r.F32(0)),
-                                            Unit(r.F32(4)),
-                                            Unit(r.F32(8)),
-                                            float(r.U16(12) / 10000.0),
-                                            float(r.I32(14) / 65536.0),
-                                            float(r.I32(18) / 65536.0),
-                                            float(r.I32(22) / 65536.0),
-                                            r.U8(26),
-                                            r.U8(27),
-                                            r.U8(28),
-                                            r.U8(29),
-                                            r.U8(30),
-                                            r.U8(31)};
-                }) &&
-        Records(h.mojiCount, kMojiBytes, doc.mojiN, [this](RecordBytes r) {
-            TEntJwcMoji2& m = doc.EntMoji[doc.mojiN];
-            m = {Unit(r.F32(0)),
-                 Unit(r.F32(4)),
-                 Unit(r.F32(8)),
-                 Unit(r.F32(12)),
-                 r.U16(18) * 16 + r.U16(16),
-                 r.U8(20),
-                 r.U8(21),
-                 r.U8(22),
-                 r.U8(23),
-                 QString()};
-        });
+    doc.EntLine.resize(Bounded(h.lineCount, kDosLineBytes));
+    doc.EntArc.resize(Bounded(h.arcCount, kDosArcBytes));
+    doc.EntMoji.resize(Bounded(h.mojiCount, kDosMojiBytes));
+    doc.EntTen.resize(Bounded(h.tenCount, kDosTenBytes));
+    const double unit = Unit();
+    const bool ok = Records(h.lineCount, kDosLineBytes, doc.lineN,
+                            [&](DosRecordBytes r) { doc.EntLine[doc.lineN] = DosLine(r, unit); }) &&
+                    Records(h.arcCount, kDosArcBytes, doc.arcN,
+                            [&](DosRecordBytes r) { doc.EntArc[doc.arcN] = DosArc(r, unit); }) &&
+                    Records(h.mojiCount, kDosMojiBytes, doc.mojiN, [&](DosRecordBytes r) {
+                        // The address is stored offset first, then segment.
+                        doc.EntMoji[doc.mojiN] = DosMoji(r, unit, r.U16(18) * 16 + r.U16(16));
+                    });
     if (!ok) return false;
-    if (preview) {
+    if (Preview()) {
         for (TEntJwcLayer& l : doc.EntLay)
             l.name.clear();
         for (TEntJwcLayerGroup& g : doc.EntLgrp)
             g.name.clear();
     }
     if (!LimitPassed() && !ReadPool()) return false;
-    const bool points = Records(h.tenCount, kTenBytes, doc.tenN, [this](RecordBytes r) {
-        doc.EntTen[doc.tenN] = {Unit(r.F32(0)), Unit(r.F32(4)), r.U8(8),
-                                r.U8(9),        r.U8(10),       r.U8(11)};
+    const bool points = Records(h.tenCount, kDosTenBytes, doc.tenN, [&](DosRecordBytes r) {
+        doc.EntTen[doc.tenN] = DosTen(r, unit);
     });
     if (!points) return false;
-    if (LimitPassed()) return true;
-    return ReadNames();
-}
-
-void PublishTextVars(const TEntJwcHeader& h, const QString& FName) {
-    CurFileName = FName;
-    DrawTimeText.clear();
-    MemoLine1 = DelCtrl(h.comment1);
-    MemoRest = DelCtrl(h.comment2);
-    MemoText = MemoRest.isEmpty() ? MemoLine1 : MemoLine1 + QChar(0x3000) + MemoRest;
-    PrintScale = 1.0;
+    return LimitPassed() || ReadNames();
 }
 
 } // namespace
 
-TJwcData::TJwcData() {
-    DataInit();
+bool TJwcData::ReadHeader(ByteCursor& in) {
+    return TJwcReader(*this, in).ReadHeader();
 }
 
-TJwcData::~TJwcData() {
-    DataFree();
+bool TJwcData::ReadBody(ByteCursor& in, int limit) {
+    return TJwcReader(*this, in, limit).ReadBody();
 }
 
-void TJwcData::DataInit() {
-    lineN = arcN = mojiN = tenN = 0;
-    Enthd = TEntJwcHeader();
-    EntVten.clear();
-    EntMjtp.clear();
-    EntLgrp.clear();
-    EntLay.clear();
-    EntLine.clear();
-    EntArc.clear();
-    EntMoji.clear();
-    EntTen.clear();
+void TJwcData::CutToRead() {
+    EntLine.resize(lineN);
+    EntArc.resize(arcN);
+    EntMoji.resize(mojiN);
+    EntTen.resize(tenN);
+    Enthd.lineCount = lineN;
+    Enthd.arcCount = arcN;
+    Enthd.mojiCount = mojiN;
+    Enthd.tenCount = tenN;
 }
 
-void TJwcData::DataFree() {
-    DataInit();
-}
-
-bool TJwcData::FileCheck(const QString& FName) const {
-    return FileCheckBytes(ReadFileHead(FName, kSignature.size()));
-}
-
-bool TJwcData::FileCheckBytes(const QByteArray& bytes) const {
-    return bytes.size() >= kSignature.size() &&
-           SjisToStr(bytes.left(kSignature.size())) == QLatin1String(kSignature);
-}
-
-template <class ReadFn>
-bool TJwcData::WithFile(const QString& FName, ReadFn read) {
-    return ReadJwwFile(FName, read, [this] {
-        DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    });
-}
-
-bool TJwcData::FileHeaderIn(const QString& FName) {
-    return WithFile(FName, [this](ByteCursor& in) { return ReadHeaderStream(in); });
-}
-
-bool TJwcData::FileHeaderInBytes(const QByteArray& bytes) {
-    ByteCursor in(bytes);
-    return ReadHeaderStream(in);
-}
-
-bool TJwcData::ReadHeaderStream(ByteCursor& in) {
-    DataInit();
-    LastError.clear();
-    if (TJwcReader(*this, in).ReadHeader()) return true;
-    LastError = QString::fromLatin1(kJwwFileIoError);
-    return false;
-}
-
-bool TJwcData::FileIn(const QString& FName) {
-    return WithFile(FName, [&](ByteCursor& in) { return ReadStream(in, FName, -1); });
-}
-
-bool TJwcData::FilePrevIn(const QString& FName, int ZMaxN) {
-    return WithFile(FName, [&](ByteCursor& in) { return ReadStream(in, FName, qMax(ZMaxN, 0)); });
-}
-
-bool TJwcData::FileInBytes(const QByteArray& bytes, const QString& FName) {
-    ByteCursor in(bytes);
-    return ReadStream(in, FName, -1);
-}
-
-bool TJwcData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
-    ByteCursor in(bytes);
-    return ReadStream(in, QString(), qMax(ZMaxN, 0));
-}
-
-// ZMaxN < 0 reads the whole file. What was read before a failure stays.
-bool TJwcData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
-    DataInit();
-    LastError.clear();
-    TJwcReader reader(*this, in);
-    if (!reader.ReadHeader()) {
-        LastError = QString::fromLatin1(kJwwFileIoError);
-        return false;
-    }
-    const bool preview = ZMaxN >= 0;
-    if (!preview) PublishTextVars(Enthd, FName);
-    const bool ok = reader.ReadBody(ZMaxN);
-    if (!ok) LastError = QString::fromLatin1(kJwwFileIoError);
-    if (preview) {
-        EntLine.resize(lineN);
-        EntArc.resize(arcN);
-        EntMoji.resize(mojiN);
-        EntTen.resize(tenN);
-        Enthd.lineCount = lineN;
-        Enthd.arcCount = arcN;
-        Enthd.mojiCount = mojiN;
-        Enthd.tenCount = tenN;
-    }
-    return ok;
+void TJwcData::Comments(QString& comment1, QString& comment2) const {
+    comment1 = Enthd.comment1;
+    comment2 = Enthd.comment2;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 // The records of the DOS-era documents: JWC drawings and JWK symbols. Coordinates are Single
-// (4-byte float) millimetres; the layer byte `lay` is group * 16 + layer.
+// (4-byte float): millimetres in a drawing, the symbol's own units in a symbol; the layer byte
+// `lay` is group * 16 + layer.
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #pragma pack(push, 1)
 
@@ -99,3 +103,24 @@ struct TEntJwcHeader {
     QStringList para; // scratch of the header reader
     float dataUnit = 1.0f;
 };
+
+// The header of a JWK symbol: two text blocks. scale is the divisor from stored units to drawing
+// millimetres, never below 1e-14; strSpace the size of the string pool in bytes.
+struct TEntJwkHeader {
+    QString jwID, comment1, comment2;
+    int lineCount = 0, arcCount = 0, tenCount = 0, mojiCount = 0;
+    float org_x = 0, org_y = 0, dispScale = 1.0f;
+    int strSpace = 0;
+    float scale = 1.0f;
+    QStringList para; // scratch of the header reader
+};
+
+// The records of a table that hold data: the first n, never past the table's end.
+template <class T>
+std::span<T> FilledPart(QVector<T>& table, int n) {
+    return {table.data(), std::size_t(std::clamp<qsizetype>(n, 0, table.size()))};
+}
+template <class T>
+std::span<const T> FilledPart(const QVector<T>& table, int n) {
+    return {table.data(), std::size_t(std::clamp<qsizetype>(n, 0, table.size()))};
+}

@@ -1,0 +1,93 @@
+#include "dos/dos_data.h"
+
+#include "common/globals.h"
+#include "common/byte_fields.h"
+#include "common/string_utils.h"
+#include "jww/byte_cursor.h"
+#include "jww/jww_archive_reader.h"
+
+#include <cstring>
+
+namespace {
+
+void PublishTextVars(const QString& comment1, const QString& comment2, const QString& FName) {
+    CurFileName = FName;
+    DrawTimeText.clear();
+    MemoLine1 = DelCtrl(comment1);
+    MemoRest = DelCtrl(comment2);
+    MemoText = MemoRest.isEmpty() ? MemoLine1 : MemoLine1 + QChar(0x3000) + MemoRest;
+    PrintScale = 1.0;
+}
+
+} // namespace
+
+bool TJwDosData::FileCheck(const QString& FName) const {
+    return FileCheckBytes(ReadFileHead(FName, qint64(std::strlen(signature))));
+}
+
+bool TJwDosData::FileCheckBytes(const QByteArray& bytes) const {
+    const int n = int(std::strlen(signature));
+    return bytes.size() >= n && SjisToStr(bytes.left(n)) == QLatin1String(signature);
+}
+
+bool TJwDosData::Failed() {
+    LastError = QString::fromLatin1(kJwwFileIoError);
+    return false;
+}
+
+template <class ReadFn>
+bool TJwDosData::WithFile(const QString& FName, ReadFn read) {
+    return ReadJwwFile(FName, read, [this] {
+        DataInit();
+        return Failed();
+    });
+}
+
+bool TJwDosData::FileHeaderIn(const QString& FName) {
+    return WithFile(FName, [this](ByteCursor& in) { return ReadHeaderStream(in); });
+}
+
+bool TJwDosData::FileHeaderInBytes(const QByteArray& bytes) {
+    ByteCursor in(bytes);
+    return ReadHeaderStream(in);
+}
+
+bool TJwDosData::ReadHeaderStream(ByteCursor& in) {
+    DataInit();
+    LastError.clear();
+    return ReadHeader(in) || Failed();
+}
+
+bool TJwDosData::FileIn(const QString& FName) {
+    return WithFile(FName, [&](ByteCursor& in) { return ReadStream(in, FName, -1); });
+}
+
+bool TJwDosData::FilePrevIn(const QString& FName, int ZMaxN) {
+    return WithFile(FName, [&](ByteCursor& in) { return ReadStream(in, FName, qMax(ZMaxN, 0)); });
+}
+
+bool TJwDosData::FileInBytes(const QByteArray& bytes, const QString& FName) {
+    ByteCursor in(bytes);
+    return ReadStream(in, FName, -1);
+}
+
+bool TJwDosData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
+    ByteCursor in(bytes);
+    return ReadStream(in, QString(), qMax(ZMaxN, 0));
+}
+
+// ZMaxN < 0 reads the whole file and sets the text variables.
+bool TJwDosData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
+    DataInit();
+    LastError.clear();
+    if (!ReadHeader(in)) return Failed();
+    const bool preview = ZMaxN >= 0;
+    if (!preview) {
+        QString comment1, comment2;
+        Comments(comment1, comment2);
+        PublishTextVars(comment1, comment2, FName);
+    }
+    const bool ok = ReadBody(in, ZMaxN);
+    if (preview) CutToRead();
+    return ok || Failed();
+}

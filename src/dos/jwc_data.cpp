@@ -1,0 +1,108 @@
+#include "dos/jwc_data.h"
+
+#include "dos/dos_points.h"
+
+#include "common/globals.h"
+#include "common/paper_sizes.h"
+#include "graphics/gra_attribute.h"
+
+#include <cmath>
+
+namespace {
+
+const char kJwcSignature[] = "jw_cad(c)data.......";
+
+constexpr int kLayersPerGroup = 16;
+
+// The layer state by the flags of the layer and its group (only bit 0 counts): hidden when
+// either is not shown, else grey unless both may be searched.
+int LayerState(const TEntJwcLayerGroup& g, const TEntJwcLayer& l) {
+    if (!(g.dispF & 1) || !(l.dispF & 1)) return 3;
+    return (g.srchF & 1) && (l.srchF & 1) ? 1 : 2;
+}
+
+} // namespace
+
+TJwcData::TJwcData() : TJwDosData(kJwcSignature) {
+    DataInit();
+}
+
+TJwcData::~TJwcData() {
+    DataFree();
+}
+
+void TJwcData::DataInit() {
+    lineN = arcN = mojiN = tenN = 0;
+    Enthd = TEntJwcHeader();
+    EntVten.clear();
+    EntMjtp.clear();
+    EntLgrp.clear();
+    EntLay.clear();
+    EntLine.clear();
+    EntArc.clear();
+    EntMoji.clear();
+    EntTen.clear();
+}
+
+void TJwcData::DataFree() {
+    DataInit();
+}
+
+// After a failed header read the tables are empty and the layers keep their defaults.
+void TJwcData::SetGAttLayer() const {
+    if (!GraAtt) return;
+    GraAtt->SetDefaultLayer();
+    const int n = int(qMin(EntLay.size(), EntLgrp.size() * kLayersPerGroup));
+    for (int i = 0; i < n; ++i) {
+        const int g = i / kLayersPerGroup;
+        GraAtt->SetAttrLayer(i, LayerState(EntLgrp[g], EntLay[i]), 1 / GroupScale(g),
+                             EntLgrp[g].name, EntLay[i].name);
+    }
+}
+
+void TJwcData::GetPaperSize(double& px, double& py) const {
+    const TPaperSize& p = PaperSizeOrA0(Enthd.psize);
+    px = p.px;
+    py = p.py;
+}
+
+std::span<const TEntJwcVten> TJwcData::VirtualPoints() const {
+    const qsizetype n = std::clamp<qsizetype>(Enthd.vtenCount, 0, qMax(EntVten.size() - 1, 0));
+    return {EntVten.data() + (n > 0 ? 1 : 0), std::size_t(n)};
+}
+
+double TJwcData::GroupScale(int group) const {
+    if (group < 0 || group >= EntLgrp.size()) return 1;
+    const double s = EntLgrp[group].scale;
+    return s > 0 && std::isfinite(s) ? s : 1;
+}
+
+TEntJwcMojiType TJwcData::MojiType(int no) const {
+    return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
+}
+
+TDosRecords TJwcData::Records() {
+    return {FilledPart(EntLine, lineN), FilledPart(EntArc, arcN), FilledPart(EntMoji, mojiN),
+            FilledPart(EntTen, tenN)};
+}
+
+void TJwcData::MapVirtualPoints(const std::function<TDosPoint(double, double)>& map) {
+    const int n = int(VirtualPoints().size());
+    for (int i = 1; i <= n; ++i) {
+        const TDosPoint p = map(EntVten[i].x, EntVten[i].y);
+        EntVten[i].x = p.x;
+        EntVten[i].y = p.y;
+    }
+}
+
+void TJwcData::MoveEntALL(double dx, double dy) {
+    MapRecordPoints(Records(), MoveBy(dx, dy));
+    MapVirtualPoints(MoveBy(dx, dy));
+}
+
+// Text types and flatness stay.
+void TJwcData::ScaleEntALL(double cx, double cy, double sc) {
+    MapRecordPoints(Records(), ScaleAbout(cx, cy, sc));
+    ScaleRadii(Records().arcs, sc);
+    MapVirtualPoints(ScaleAbout(cx, cy, sc));
+}

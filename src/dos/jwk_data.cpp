@@ -1,0 +1,68 @@
+#include "dos/jwk_data.h"
+
+#include "common/globals.h"
+#include "graphics/gra_attribute.h"
+
+namespace {
+
+const char kJwkSignature[] = "jw_cad(c)sym........";
+
+constexpr int kLayers = 256;
+
+// Pen, width, height and spacing in 0.1 mm of text types 1..10 (the program's sizes of 2 to
+// 10 mm); types 0 and 11 are empty.
+const QVector<TEntJwcMojiType> kJwkMojiTypes = {
+    {0, 0, 0, 0},    {1, 20, 20, 0},  {1, 25, 25, 5},  {2, 30, 30, 5},
+    {2, 40, 40, 5},  {3, 50, 50, 10}, {3, 60, 60, 10}, {4, 70, 70, 10},
+    {4, 80, 80, 10}, {5, 90, 90, 10}, {5, 100, 100, 10}, {0, 0, 0, 0},
+};
+
+} // namespace
+
+TJwkData::TJwkData() : TJwDosData(kJwkSignature) {
+    DataInit();
+}
+
+TJwkData::~TJwkData() {
+    DataFree();
+}
+
+void TJwkData::DataInit() {
+    lineN = arcN = tenN = mojiN = 0;
+    Enthd = TEntJwkHeader();
+    EntMjtp = kJwkMojiTypes;
+    EntLine.clear();
+    EntArc.clear();
+    EntTen.clear();
+    EntMoji.clear();
+}
+
+void TJwkData::DataFree() {
+    DataInit();
+    EntMjtp.clear();
+}
+
+void TJwkData::SetGAttLayer() const {
+    if (!GraAtt) return;
+    GraAtt->SetDefaultLayer();
+    for (int n = 0; n < kLayers; ++n)
+        GraAtt->SetAttrLayer(n, 1, 1 / Enthd.scale);
+}
+
+TEntJwcMojiType TJwkData::MojiType(int no) const {
+    return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
+}
+
+TDosRecords TJwkData::Records() {
+    return {FilledPart(EntLine, lineN), FilledPart(EntArc, arcN), FilledPart(EntMoji, mojiN),
+            FilledPart(EntTen, tenN)};
+}
+
+void TJwkData::MoveEntALL(double dx, double dy) {
+    MapRecordPoints(Records(), MoveBy(dx * Enthd.scale, dy * Enthd.scale));
+}
+
+void TJwkData::ScaleEntALL(double cx, double cy, double sc) {
+    MapRecordPoints(Records(), ScaleAbout(cx, cy, sc));
+    ScaleRadii(Records().arcs, sc);
+}
