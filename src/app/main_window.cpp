@@ -214,17 +214,12 @@ TJwDocument* TForm1::Document(int kind) const {
     return kind == JwNone ? nullptr : docs_[kind - 1].get();
 }
 
-// A kind without a document says so; an unknown extension or a file that fails its kind's check
-// changes nothing.
+// An unknown extension or a file that fails its kind's check changes nothing.
 void TForm1::JwFileOpen(const QString& fn) {
     Label2->clear();
     const TJwKind* kind = JwKindOf(fn);
     if (!kind) return;
     TJwDocument* doc = Document(kind->kind);
-    if (!doc) {
-        ShowMessageBox(NoReaderMessage(*kind));
-        return;
-    }
     TOpenSteps steps;
     steps.beforeRead = [this, kind] {
         JwType = kind->kind;

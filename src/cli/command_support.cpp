@@ -36,9 +36,5 @@ int CheckDrawingFile(const QString& path, QTextStream& err) {
             << " (expected .jww, .jws, .jwc or .jwk)\n";
         return kExitUsage;
     }
-    if (!kind->make) {
-        err << "rurozu-cli: " << NoReaderMessage(*kind) << '\n';
-        return kExitUsage;
-    }
     return CanOpen(path, err) ? kExitOk : kExitCannotOpen;
 }

@@ -1,5 +1,6 @@
 #include "cli/info_command.h"
 #include "cli/command_support.h"
+#include "cli/dos_json.h"
 #include "cli/json_writer.h"
 #include "cli/jww_json.h"
 
@@ -15,6 +16,8 @@ const char kUsage[] = "rurozu-cli info [--entities] FILE";
 class KindMembers : public TJwDocumentVisitor {
 public:
     KindMembers(JsonWriter& w, bool entities) : w(w), entities(entities) {}
+    void Visit(const TJwcData& doc) override { WriteJwcInfo(w, doc, entities); }
+    void Visit(const TJwkData& doc) override { WriteJwkInfo(w, doc, entities); }
     void Visit(const TJwwData& doc) override { WriteJwwInfo(w, doc, entities); }
     void Visit(const TJwsData& doc) override { WriteJwsInfo(w, doc, entities); }
 

@@ -1,7 +1,7 @@
 #include "dos/dos_data.h"
 
-#include "common/globals.h"
 #include "common/byte_fields.h"
+#include "common/globals.h"
 #include "common/string_utils.h"
 #include "jww/byte_cursor.h"
 #include "jww/jww_archive_reader.h"

@@ -22,8 +22,16 @@ QString DosText(const QByteArray& bytes) {
 }
 
 TEntJwcLine DosLine(DosRecordBytes r, double unit) {
-    return {Times(r.F32(0), unit), Times(r.F32(4), unit), Times(r.F32(8), unit),
-            Times(r.F32(12), unit), r.U8(16), r.U8(17), r.U8(18), r.U8(19), r.U8(20), r.U8(21)};
+    return {Times(r.F32(0), unit),
+            Times(r.F32(4), unit),
+            Times(r.F32(8), unit),
+            Times(r.F32(12), unit),
+            r.U8(16),
+            r.U8(17),
+            r.U8(18),
+            r.U8(19),
+            r.U8(20),
+            r.U8(21)};
 }
 
 // Flatness is stored in ten-thousandths, the angles in 1/65536 degree.

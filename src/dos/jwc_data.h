@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dos/dos_data.h"
-#include "dos/jwc_records.h"
 #include "dos/dos_points.h"
+#include "dos/jwc_records.h"
 
 #include <QString>
 #include <QVector>

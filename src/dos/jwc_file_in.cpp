@@ -222,9 +222,8 @@ bool TJwcReader::ReadBody() {
             g.name.clear();
     }
     if (!LimitPassed() && !ReadPool()) return false;
-    const bool points = Records(h.tenCount, kDosTenBytes, doc.tenN, [&](DosRecordBytes r) {
-        doc.EntTen[doc.tenN] = DosTen(r, unit);
-    });
+    const bool points = Records(h.tenCount, kDosTenBytes, doc.tenN,
+                                [&](DosRecordBytes r) { doc.EntTen[doc.tenN] = DosTen(r, unit); });
     if (!points) return false;
     return LimitPassed() || ReadNames();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class TgraAttribute;
+class TJwcData;
+class TJwkData;
 class TJwsData;
 class TJwwData;
 
@@ -25,6 +27,8 @@ struct TViewSwitches {
 class TJwDocumentVisitor {
 public:
     virtual ~TJwDocumentVisitor() = default;
+    virtual void Visit(const TJwcData& doc) = 0;
+    virtual void Visit(const TJwkData& doc) = 0;
     virtual void Visit(const TJwwData& doc) = 0;
     virtual void Visit(const TJwsData& doc) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/file_utils.h"
 #include "common/string_utils.h"
+#include "render/dos_document.h"
 #include "render/jws_document.h"
 #include "render/jww_document.h"
 
@@ -13,8 +14,8 @@ std::unique_ptr<TJwDocument> Make(const QString& imageFolder) {
 }
 
 constexpr TJwKind kKinds[] = {
-    {kJwJwc, ".JWC", "jwc", "JWC drawing", nullptr},
-    {kJwJwk, ".JWK", "jwk", "JWK symbol", nullptr},
+    {kJwJwc, ".JWC", "jwc", "JWC drawing", Make<TJwcDocument>},
+    {kJwJwk, ".JWK", "jwk", "JWK symbol", Make<TJwkDocument>},
     {kJwJww, ".JWW", "jww", "JWW drawing", Make<TJwwDocument>},
     {kJwJws, ".JWS", "jws", "JWS figure", Make<TJwsDocument>},
 };
@@ -34,14 +35,10 @@ int JwFileKindOf(const QString& path) {
     return k ? k->kind : kJwNone;
 }
 
-QString NoReaderMessage(const TJwKind& kind) {
-    return QStringLiteral("reading .%1 files is not supported yet").arg(QLatin1String(kind.name));
-}
-
 TJwDocuments MakeJwDocuments(const QString& imageFolder) {
     TJwDocuments docs;
     for (const TJwKind& k : kKinds) {
-        if (k.make) docs[k.kind - 1] = k.make(imageFolder);
+        docs[k.kind - 1] = k.make(imageFolder);
     }
     return docs;
 }

@@ -20,7 +20,6 @@ struct TJwKind {
     const char* name; // "jwc", "jwk", "jww" or "jws"
     const char* noun; // what a file of the kind is, in messages
     // A new empty document; imageFolder takes the images a drawing carries, "" lists them only.
-    // None while the kind has no reader.
     std::unique_ptr<TJwDocument> (*make)(const QString& imageFolder);
 };
 
@@ -29,10 +28,6 @@ const TJwKind* JwKindOf(const QString& path);
 // The kind number of a file by its extension; kJwNone for any other extension.
 int JwFileKindOf(const QString& path);
 
-// Why a file of a kind without a reader is refused, the same words in the window and in the
-// command-line tool.
-QString NoReaderMessage(const TJwKind& kind);
-
-// A document of every kind that has a reader, at index kind - 1.
+// A document of every kind, at index kind - 1.
 using TJwDocuments = std::array<std::unique_ptr<TJwDocument>, 4>;
 TJwDocuments MakeJwDocuments(const QString& imageFolder);

@@ -1,6 +1,6 @@
+#include "render/extents_box.h"
 #include "render/jww_renderer.h"
 
-#include "common/extents.h"
 #include "common/geometry.h"
 #include "common/globals.h"
 #include "common/image_text.h"
@@ -8,40 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <utility>
 
 namespace {
 
 constexpr double kSame = 1e-12;
-constexpr int kArcSteps = 72;           // a sampled arc gives kArcSteps + 1 points
-constexpr double kEmptyExtent = 200;    // the start-up box, for a drawing without points
-constexpr double kSinglePointGrow = 10; // a box that is one point is made visible
+constexpr int kArcSteps = 72; // a sampled arc gives kArcSteps + 1 points
 
 bool Near(double a, double b) {
     return std::fabs(a - b) <= kSame;
 }
 
-// The box being gathered; inverted (empty) until a point counts, so that a point that is
-// ignored (non-finite or far out) never leaves a stale box behind.
-struct Box {
-    double x1 = std::numeric_limits<double>::infinity();
-    double y1 = std::numeric_limits<double>::infinity();
-    double x2 = -std::numeric_limits<double>::infinity();
-    double y2 = -std::numeric_limits<double>::infinity();
-
-    bool Empty() const { return std::isinf(x1); }
-};
-
 // Where an entity's points go: into the box directly, or through a block-tree node.
 struct PointSink {
-    Box& box;
+    TExtentsBox& box;
     const TEntJwwBlockTree* node = nullptr;
 
     void operator()(double x, double y) const {
         if (!node) {
-            MinMaxAdd(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
+            box.Add(x, y);
             return;
         }
         MinMaxAddBL(box.x1, box.y1, box.x2, box.y2, x, y, node->x, node->y, node->r1, node->r2,
@@ -176,24 +162,11 @@ bool FirstPoint(const TJwwConstEntityList& list, double& x, double& y) {
     return found;
 }
 
-void PublishExtents(const Box& b) {
-    if (b.Empty()) {
-        ExtX1 = ExtY1 = -kEmptyExtent;
-        ExtX2 = ExtY2 = kEmptyExtent;
-        return;
-    }
-    const double grow = Near(b.x1, b.x2) && Near(b.y1, b.y2) ? kSinglePointGrow : 0;
-    ExtX1 = b.x1 - grow;
-    ExtY1 = b.y1 - grow;
-    ExtX2 = b.x2 + grow;
-    ExtY2 = b.y2 + grow;
-}
-
 } // namespace
 
 namespace {
 
-void TakeContents(Box& box, const TJwwContents& contents) {
+void TakeContents(TExtentsBox& box, const TJwwContents& contents) {
     AddContents(PointSink{box}, contents.entities);
     for (int i = 0; i < contents.TreeSize(); ++i) {
         const TEntJwwBlockTree& node = contents.EntBlockTree[i];
@@ -206,17 +179,17 @@ void TakeContents(Box& box, const TJwwContents& contents) {
 
 void GetMinMaxZahyo(const TJwwContents& contents) {
     ClearUpperVectorState(); // the read and the start of the application may have left it dirty
-    Box box;
+    TExtentsBox box;
     double x, y;
-    if (FirstPoint(contents.entities, x, y)) MinMaxInit(box.x1, box.y1, box.x2, box.y2, x, y, 1.0);
+    if (FirstPoint(contents.entities, x, y)) box.Seed(x, y);
     TakeContents(box, contents);
-    PublishExtents(box);
+    box.Publish();
 }
 
 void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
     ClearUpperVectorState();
-    Box box;
-    MinMaxInit(box.x1, box.y1, box.x2, box.y2, seedX, seedY, 1.0);
+    TExtentsBox box;
+    box.Seed(seedX, seedY);
     TakeContents(box, contents);
-    PublishExtents(box);
+    box.Publish();
 }

@@ -94,7 +94,7 @@ QImage RenderView(const std::function<void()>& draw) {
 TJwRender RenderJwFile(const QString& fn, QSize size) {
     TJwRender r;
     const TJwKind* kind = JwKindOf(fn);
-    if (!kind || !kind->make) return r;
+    if (!kind) return r;
     TgraAttribute att;
     const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
     const QTemporaryDir images;

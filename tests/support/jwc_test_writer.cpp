@@ -32,9 +32,58 @@ void Put(QByteArray& out, T v) {
     out.append(b, sizeof v);
 }
 
-// The stored coordinate: the reader multiplies by dataUnit.
-float Stored(float mm, const TEntJwcHeader& h) {
-    return float(double(mm) / double(h.dataUnit));
+// The stored coordinate: the reader multiplies by unit.
+float Stored(float mm, double unit) {
+    return float(double(mm) / unit);
+}
+
+void PutLine(QByteArray& out, const TEntJwcLine& e, double unit) {
+    for (float v : {e.x1, e.y1, e.x2, e.y2})
+        Put(out, Stored(v, unit));
+    for (std::uint8_t b : {e.typ, e.col, e.lay, e.flg1, e.flg2, e.flg3})
+        out.append(char(b));
+}
+
+void PutArc(QByteArray& out, const TEntJwcArc2& e, double unit) {
+    for (float v : {e.x, e.y, e.r})
+        Put(out, Stored(v, unit));
+    Put(out, std::uint16_t(qRound(e.h * 10000.0)));
+    for (float v : {e.st, e.et, e.tt})
+        Put(out, std::int32_t(qRound(v * 65536.0)));
+    for (std::uint8_t b : {e.typ, e.col, e.lay, e.flg1, e.flg2, e.flg3})
+        out.append(char(b));
+}
+
+// The two address words: offset and segment of a drawing, position and 0 of a symbol.
+void PutMoji(QByteArray& out, const TEntJwcMoji2& e, double unit, std::uint16_t word16,
+             std::uint16_t word18) {
+    for (float v : {e.x1, e.y1, e.x2, e.y2})
+        Put(out, Stored(v, unit));
+    Put(out, word16);
+    Put(out, word18);
+    for (std::uint8_t b : {e.no, e.lay, e.flg1, e.flg2})
+        out.append(char(b));
+}
+
+void PutTen(QByteArray& out, const TEntJwcTen& e, double unit) {
+    for (float v : {e.x, e.y})
+        Put(out, Stored(v, unit));
+    for (std::uint8_t b : {e.lay, e.col, e.flg1, e.flg2})
+        out.append(char(b));
+}
+
+// The pool of the texts' strings (empty ones take none) and each text's offset in it.
+QByteArray Pool(const QVector<TEntJwcMoji2>& texts, QVector<int>& offsets) {
+    QByteArray pool;
+    for (const TEntJwcMoji2& m : texts) {
+        offsets << int(pool.size());
+        if (!m.s.isEmpty()) pool += StrToSjis(m.s) + '\0';
+    }
+    return pool;
+}
+
+QByteArray IdentBlock(const QString& jwID, const QString& comment1, const QString& comment2) {
+    return Field(jwID, 40) + Field(comment1, 32) + Field(comment2, 32) + QByteArray(96, '\0');
 }
 
 } // namespace
@@ -92,24 +141,20 @@ QByteArray JwcTestWriter::File(const TJwcData& doc, const QStringList& blocks) {
     h.arcCount = int(doc.EntArc.size());
     h.mojiCount = int(doc.EntMoji.size());
     h.tenCount = int(doc.EntTen.size());
-    QByteArray pool;
-    QVector<int> addresses;
-    for (const TEntJwcMoji2& m : doc.EntMoji) {
-        addresses << h.sBufAdr1 + int(pool.size());
-        if (!m.s.isEmpty()) pool += StrToSjis(m.s) + '\0';
-    }
+    QVector<int> offsets;
+    const QByteArray pool = Pool(doc.EntMoji, offsets);
     h.sBufAdr2 = h.sBufAdr1 + int(pool.size());
+    const double unit = h.dataUnit;
 
-    QByteArray out = Field(h.jwID, 40) + Field(h.comment1, 32) + Field(h.comment2, 32);
-    out += QByteArray(96, '\0');
+    QByteArray out = IdentBlock(h.jwID, h.comment1, h.comment2);
     const QStringList texts{Block2(h), Block3(h), Block4(h)};
     for (int b = 0; b < 3; ++b)
         out += Field(b < blocks.size() ? blocks[b] : texts[b], 200);
 
     for (int k = 0; k < 101; ++k)
-        Put(out, Stored(k < doc.EntVten.size() ? doc.EntVten[k].x : 0, h));
+        Put(out, Stored(k < doc.EntVten.size() ? doc.EntVten[k].x : 0, unit));
     for (int k = 0; k < 101; ++k)
-        Put(out, Stored(k < doc.EntVten.size() ? doc.EntVten[k].y : 0, h));
+        Put(out, Stored(k < doc.EntVten.size() ? doc.EntVten[k].y : 0, unit));
     for (int k = 0; k < 101; ++k)
         out.append(char(k < doc.EntVten.size() ? doc.EntVten[k].lay : 0));
     const auto mojiType = [&](int k) {
@@ -142,40 +187,57 @@ QByteArray JwcTestWriter::File(const TJwcData& doc, const QStringList& blocks) {
     for (int g = 0; g < 16; ++g)
         out.append(char(group(g).w_lay));
 
-    for (const TEntJwcLine& e : doc.EntLine) {
-        for (float v : {e.x1, e.y1, e.x2, e.y2})
-            Put(out, Stored(v, h));
-        for (std::uint8_t b : {e.typ, e.col, e.lay, e.flg1, e.flg2, e.flg3})
-            out.append(char(b));
-    }
-    for (const TEntJwcArc2& e : doc.EntArc) {
-        for (float v : {e.x, e.y, e.r})
-            Put(out, Stored(v, h));
-        Put(out, std::uint16_t(qRound(e.h * 10000.0)));
-        for (float v : {e.st, e.et, e.tt})
-            Put(out, std::int32_t(qRound(v * 65536.0)));
-        for (std::uint8_t b : {e.typ, e.col, e.lay, e.flg1, e.flg2, e.flg3})
-            out.append(char(b));
-    }
+    for (const TEntJwcLine& e : doc.EntLine)
+        PutLine(out, e, unit);
+    for (const TEntJwcArc2& e : doc.EntArc)
+        PutArc(out, e, unit);
     for (int i = 0; i < doc.EntMoji.size(); ++i) {
-        const TEntJwcMoji2& e = doc.EntMoji[i];
-        for (float v : {e.x1, e.y1, e.x2, e.y2})
-            Put(out, Stored(v, h));
-        Put(out, std::uint16_t(addresses[i] % 16));
-        Put(out, std::uint16_t(addresses[i] / 16));
-        for (std::uint8_t b : {e.no, e.lay, e.flg1, e.flg2})
-            out.append(char(b));
+        const int address = h.sBufAdr1 + offsets[i];
+        PutMoji(out, doc.EntMoji[i], unit, std::uint16_t(address % 16),
+                std::uint16_t(address / 16));
     }
     out += pool;
-    for (const TEntJwcTen& e : doc.EntTen) {
-        for (float v : {e.x, e.y})
-            Put(out, Stored(v, h));
-        for (std::uint8_t b : {e.lay, e.col, e.flg1, e.flg2})
-            out.append(char(b));
-    }
+    for (const TEntJwcTen& e : doc.EntTen)
+        PutTen(out, e, unit);
     for (int l = 0; l < 256; ++l)
         out += Field(layer(l).name, 8);
     for (int g = 0; g < 16; ++g)
         out += Field(group(g).name, 16);
     return out;
+}
+
+QString JwcTestWriter::JwkBlock2(const TEntJwkHeader& h) {
+    return QStringList{QString::number(h.lineCount),
+                       QString::number(h.arcCount),
+                       QString::number(h.tenCount),
+                       QString::number(h.mojiCount),
+                       Num(h.org_x),
+                       Num(h.org_y),
+                       Num(h.dispScale),
+                       QString::number(h.strSpace),
+                       Num(h.scale)}
+        .join(u',');
+}
+
+QByteArray JwcTestWriter::JwkFile(const TJwkData& doc, const QString& block2) {
+    TEntJwkHeader h = doc.Enthd;
+    h.lineCount = int(doc.EntLine.size());
+    h.arcCount = int(doc.EntArc.size());
+    h.tenCount = int(doc.EntTen.size());
+    h.mojiCount = int(doc.EntMoji.size());
+    QVector<int> offsets;
+    const QByteArray pool = Pool(doc.EntMoji, offsets);
+    h.strSpace = int(pool.size());
+
+    QByteArray out = IdentBlock(h.jwID, h.comment1, h.comment2);
+    out += Field(block2.isNull() ? JwkBlock2(h) : block2, 200);
+    for (const TEntJwcLine& e : doc.EntLine)
+        PutLine(out, e, 1);
+    for (const TEntJwcArc2& e : doc.EntArc)
+        PutArc(out, e, 1);
+    for (const TEntJwcTen& e : doc.EntTen)
+        PutTen(out, e, 1);
+    for (int i = 0; i < doc.EntMoji.size(); ++i)
+        PutMoji(out, doc.EntMoji[i], 1, std::uint16_t(offsets[i]), 0);
+    return out + pool;
 }

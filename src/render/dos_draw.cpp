@@ -1,0 +1,164 @@
+#include "render/dos_renderer.h"
+#include "render/jww_renderer.h"
+
+#include "common/globals.h"
+#include "graphics/gra_attribute.h"
+#include "graphics/tgraph2.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int kAuxiliaryType = 9;
+constexpr int kHiddenState = 3;
+constexpr int kVerticalWriting = 0x20; // in flg1 of a text
+constexpr double kFull = 1e-14;
+const QString kMojiFont = QStringLiteral("ＭＳ ゴシック");
+
+double Rad(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// Draws records whose stored coordinates are div times drawing millimetres (1 in a drawing).
+class TDosDrawer {
+public:
+    explicit TDosDrawer(double div) : div(div) {}
+
+    void Line(bool dispmode, Cardinal dcol, const TEntJwcLine& e) const {
+        SetLinePen(dispmode, dcol, e.lay, e.col, e.typ);
+        const double x1 = e.x1 / div, y1 = e.y1 / div, x2 = e.x2 / div, y2 = e.y2 / div;
+        if (dispmode)
+            Graph->GLLineDT(e.lay, e.typ, x1, y1, x2, y2);
+        else
+            Graph->GLLine(x1, y1, x2, y2);
+    }
+
+    // The sweep is brought into [0, 360]; none or a whole turn is a full ellipse.
+    void Arc(bool dispmode, Cardinal dcol, const TEntJwcArc2& e) const {
+        SetLinePen(dispmode, dcol, e.lay, e.col, e.typ);
+        double d = std::fmod(double(e.et) - double(e.st), 360.0);
+        if (d < 0) d += 360;
+        const bool full = std::fabs(d) < kFull || std::fabs(d - 360) < kFull;
+        const double x = e.x / div, y = e.y / div, r = e.r / div;
+        const double a = Rad(e.tt), sa = Rad(e.st), da = Rad(d);
+        if (dispmode)
+            Graph->GLEllipseArcDT(e.lay, e.typ, x, y, r, e.h, a, full ? 0.0 : sa,
+                                  full ? 2 * std::numbers::pi : da);
+        else if (full)
+            Graph->GLEllipse(x, y, r, e.h, a);
+        else
+            Graph->GLEllipseArc(x, y, r, e.h, a, sa, da);
+    }
+
+    // Type sizes are in 0.1 mm and are not divided; vertical writing exchanges width and height
+    // and names the font with a leading "@".
+    void Moji(Cardinal dcol, const TEntJwcMoji2& e, const TEntJwcMojiType& t) const {
+        Graph->GLPenSet(e.lay, t.penNo, 1, 0.0, dcol);
+        double h = t.height * 0.1, w = t.width * 0.1;
+        const double sp = t.dist * 0.1;
+        QString font = kMojiFont;
+        if (e.flg1 & kVerticalWriting) {
+            std::swap(h, w);
+            font.prepend(u'@');
+        }
+        Graph->GLAText3(e.x1 / div, e.y1 / div, e.x2 / div, e.y2 / div, h, w, sp, 0, font, e.s);
+    }
+
+    void Ten(Cardinal dcol, const TEntJwcTen& e) const {
+        Graph->GLTenMarker(e.x / div, e.y / div, 0, 0, 0.0, 1.0, e.lay, e.col, 0, dcol);
+    }
+
+private:
+    static void SetLinePen(bool dispmode, Cardinal dcol, int lay, int col, int typ) {
+        if (dispmode) Graph->GLSetDT();
+        Graph->GLPenSet(lay, col, typ, GraAtt->GetAttrColwid(col), dcol);
+    }
+
+    double div;
+};
+
+struct TDrawPass {
+    bool dispmode;
+    bool auxiliary; // lines and arcs of the auxiliary type are drawn
+
+    bool Shown(int lay) const { return GraAtt->GetAttrLayerState(lay) != kHiddenState; }
+    template <class Line>
+    bool LineShown(const Line& e) const {
+        return Shown(e.lay) && (auxiliary || e.typ != kAuxiliaryType);
+    }
+};
+
+TDrawPass BeginPass() {
+    const TDrawPass pass{GraAtt->GetDisplayMode(), GraAtt->GetDispHojo() != 0};
+    if (pass.dispmode) Graph->GLSetDT();
+    return pass;
+}
+
+// Lines, arcs, texts and points of a document, in table order.
+template <class Doc, class Renderer>
+void DrawRecords(const Doc& doc, Renderer& r, const TDrawPass& pass) {
+    for (const TEntJwcLine& e : doc.Lines())
+        if (pass.LineShown(e)) r.GLDrawLine(pass.dispmode, 0, e);
+    for (const TEntJwcArc2& e : doc.Arcs())
+        if (pass.LineShown(e)) r.GLDrawArc(pass.dispmode, 0, e);
+    for (const TEntJwcMoji2& e : doc.Texts())
+        if (pass.Shown(e.lay)) r.GLDrawMoji(pass.dispmode, 0, e);
+    for (const TEntJwcTen& e : doc.Points())
+        if (pass.Shown(e.lay)) r.GLDrawTen(pass.dispmode, 0, e);
+}
+
+} // namespace
+
+void TJwcRenderer::GLDrawALL() {
+    if (!Graph || !GraAtt) return;
+    const TDrawPass pass = BeginPass();
+    DrawRecords(doc, *this, pass);
+    for (const TEntJwcVten& e : doc.VirtualPoints())
+        if (pass.Shown(e.lay)) GLDrawVten(pass.dispmode, 0, e);
+}
+
+void TJwcRenderer::GLDrawLine(bool dispmode, Cardinal dcol, const TEntJwcLine& e) {
+    TDosDrawer(1).Line(dispmode, dcol, e);
+}
+
+void TJwcRenderer::GLDrawArc(bool dispmode, Cardinal dcol, const TEntJwcArc2& e) {
+    TDosDrawer(1).Arc(dispmode, dcol, e);
+}
+
+void TJwcRenderer::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwcMoji2& e) {
+    CurGLayScale = doc.GroupScale(e.lay / 16);
+    TDosDrawer(1).Moji(dcol, e, doc.MojiType(e.no));
+}
+
+void TJwcRenderer::GLDrawTen(bool /*dispmode*/, Cardinal dcol, const TEntJwcTen& e) {
+    TDosDrawer(1).Ten(dcol, e);
+}
+
+void TJwcRenderer::GLDrawVten(bool /*dispmode*/, Cardinal dcol, const TEntJwcVten& e) {
+    Graph->GLTenMarker(e.x, e.y, 1, 0, 0.0, 1.0, -1, 2, 0, dcol);
+}
+
+void TJwkRenderer::GLDrawALL() {
+    if (!Graph || !GraAtt) return;
+    DrawRecords(doc, *this, BeginPass());
+    GLDrawBasePoint(0, 0);
+}
+
+void TJwkRenderer::GLDrawLine(bool dispmode, Cardinal dcol, const TEntJwcLine& e) {
+    TDosDrawer(doc.Enthd.scale).Line(dispmode, dcol, e);
+}
+
+void TJwkRenderer::GLDrawArc(bool dispmode, Cardinal dcol, const TEntJwcArc2& e) {
+    TDosDrawer(doc.Enthd.scale).Arc(dispmode, dcol, e);
+}
+
+// A symbol's texts show no group scale.
+void TJwkRenderer::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwcMoji2& e) {
+    CurGLayScale = 1.0;
+    TDosDrawer(doc.Enthd.scale).Moji(dcol, e, doc.MojiType(e.no));
+}
+
+void TJwkRenderer::GLDrawTen(bool /*dispmode*/, Cardinal dcol, const TEntJwcTen& e) {
+    TDosDrawer(doc.Enthd.scale).Ten(dcol, e);
+}

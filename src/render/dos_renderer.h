@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/basic_types.h"
+#include "dos/jwc_data.h"
+#include "dos/jwk_data.h"
+
+// How the DOS-era documents draw through the drawing surface Graph with the pens of GraAtt:
+// lines, arcs, texts and points in table order (a drawing adds its virtual points), each skipped
+// on a hidden layer and, while auxiliary lines are hidden, a line or arc of line type 9. dispmode
+// is GraAtt's display mode; dcol 0 keeps the attribute colours, any other ARGB value replaces
+// them. Only the records a read filled are drawn.
+
+class TJwcRenderer {
+public:
+    explicit TJwcRenderer(const TJwcData& doc) : doc(doc) {}
+
+    void GLDrawALL();
+
+    void GLDrawLine(bool dispmode, Cardinal dcol, const TEntJwcLine& e);
+    void GLDrawArc(bool dispmode, Cardinal dcol, const TEntJwcArc2& e);
+    // The text scale variables show the scale of the text's layer group.
+    void GLDrawMoji(bool dispmode, Cardinal dcol, const TEntJwcMoji2& e);
+    void GLDrawTen(bool dispmode, Cardinal dcol, const TEntJwcTen& e);
+    // A temporary-point marker of pen 2.
+    void GLDrawVten(bool dispmode, Cardinal dcol, const TEntJwcVten& e);
+
+private:
+    const TJwcData& doc;
+};
+
+// A symbol draws its stored coordinates divided by its scale (text sizes stay) and then marks its
+// origin as a figure's base point is marked.
+class TJwkRenderer {
+public:
+    explicit TJwkRenderer(const TJwkData& doc) : doc(doc) {}
+
+    void GLDrawALL();
+
+    void GLDrawLine(bool dispmode, Cardinal dcol, const TEntJwcLine& e);
+    void GLDrawArc(bool dispmode, Cardinal dcol, const TEntJwcArc2& e);
+    void GLDrawMoji(bool dispmode, Cardinal dcol, const TEntJwcMoji2& e);
+    void GLDrawTen(bool dispmode, Cardinal dcol, const TEntJwcTen& e);
+
+private:
+    const TJwkData& doc;
+};
+
+// Sets the drawing extents (ExtX1 .. ExtY2). A drawing's box starts at its first line, arc,
+// non-degenerate text, point or virtual point; a symbol's at its origin. Arcs count by their
+// ends and the axis points they pass, texts by both ends unless degenerate. A box that is one
+// point is widened by 10 every way; a drawing without points gets the start-up box.
+void GetMinMaxZahyo(const TJwcData& doc);
+void GetMinMaxZahyo(const TJwkData& doc);
