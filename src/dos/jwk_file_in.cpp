@@ -4,8 +4,6 @@
 
 #include "jww/byte_cursor.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr double kSmallestScale = 1e-14;
@@ -25,7 +23,7 @@ private:
     TEntJwkHeader& h;
 };
 
-// A scale that is no usable divisor (not above 1e-14, or not finite) is 1.
+// A scale that is no usable divisor (not above 1e-14) is 1.
 bool TJwkReader::ReadHeader() {
     if (!IdentBlock(h.jwID, h.comment1, h.comment2)) return false;
     if (!ParaBlock(9, h.para)) return false;
@@ -39,7 +37,7 @@ bool TJwkReader::ReadHeader() {
     h.dispScale = ParaNum(v[6]);
     h.strSpace = ParaInt(v[7]);
     h.scale = ParaNum(v[8]);
-    if (!(h.scale > kSmallestScale) || !std::isfinite(h.scale)) h.scale = 1.0f;
+    if (!(h.scale > kSmallestScale)) h.scale = 1.0f;
     h.para.clear();
     return true;
 }

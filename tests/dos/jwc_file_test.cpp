@@ -207,6 +207,75 @@ TEST_F(JwcFileTest, HugeCountsAreBoundedByTheFile) {
     EXPECT_EQ(doc.Enthd.tenCount, 0);
 }
 
+// Pool addresses as stored: shared entries, an entry cut by the pool's end, addresses outside the
+// pool, and a pool whose end lies before its start.
+TEST_F(JwcFileTest, TextsFindTheirStringsInThePool) {
+    TJwcData d = Sample();
+    d.EntMoji.resize(4);
+    for (TEntJwcMoji2& m : d.EntMoji)
+        m = {0, 0, 10, 0, 0, 1, 0, 0, 0, QString()};
+    d.EntMoji[0].s = QStringLiteral("居間"); // the only pool entry: 5 bytes with its NUL
+    QByteArray bytes = JwcTestWriter::File(d);
+    const qsizetype texts = 2421 + 2 * 22 + 32;
+    const auto setAddress = [&](int i, int linear) {
+        const qsizetype at = texts + i * 24 + 16;
+        bytes[at] = char(linear % 16), bytes[at + 1] = 0;
+        bytes[at + 2] = char(linear / 16 & 0xFF), bytes[at + 3] = char(linear / 16 >> 8);
+    };
+    const int start = d.Enthd.sBufAdr1;
+    setAddress(1, start);     // shares the first entry
+    setAddress(2, start + 2); // the second character on
+    setAddress(3, start + 5); // just past the pool
+    ASSERT_TRUE(doc.FileInBytes(bytes));
+    EXPECT_EQ(doc.EntMoji[0].s, QStringLiteral("居間"));
+    EXPECT_EQ(doc.EntMoji[1].s, QStringLiteral("居間"));
+    EXPECT_EQ(doc.EntMoji[2].s, QStringLiteral("間"));
+    EXPECT_TRUE(doc.EntMoji[3].s.isEmpty());
+
+    // The NUL of the last entry is overwritten: the string still ends with the pool.
+    bytes[texts + 4 * 24 + 4] = 'X';
+    ASSERT_TRUE(doc.FileInBytes(bytes));
+    EXPECT_EQ(doc.EntMoji[0].s, QStringLiteral("居間X"));
+
+    // Reversed addresses: no pool is read.
+    TEntJwcHeader h = d.Enthd;
+    h.lineCount = 2, h.arcCount = 1, h.mojiCount = 4, h.tenCount = 1;
+    h.sBufAdr2 = h.sBufAdr1 + 5;
+    QStringList v = JwcTestWriter::Block4(h).split(u',');
+    std::swap(v[0], v[1]);
+    doc.FileInBytes(
+        JwcTestWriter::File(d, {JwcTestWriter::Block2(h), JwcTestWriter::Block3(h), v.join(u',')}));
+    EXPECT_EQ(doc.Enthd.sBufAdr1, start + 5);
+    EXPECT_EQ(doc.mojiN, 4);
+    EXPECT_TRUE(doc.EntMoji[0].s.isEmpty());
+}
+
+// Wherever the file ends, the read fails without a crash and keeps every record before the end.
+TEST_F(JwcFileTest, EveryCutKeepsTheRecordsBeforeIt) {
+    const QByteArray whole = JwcTestWriter::File(Sample());
+    ASSERT_TRUE(doc.FileInBytes(whole));
+    const TJwcData full = doc;
+    const auto records = [](qsizetype n, qsizetype at, int size, int count) {
+        return int(std::clamp<qsizetype>((n - at) / size, 0, count));
+    };
+    const qsizetype lines = 2421, arcs = lines + 2 * 22, texts = arcs + 32, pool = texts + 2 * 24;
+    const qsizetype points = pool + (full.Enthd.sBufAdr2 - full.Enthd.sBufAdr1);
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(doc.FileInBytes(whole.left(n)));
+        EXPECT_EQ(doc.lineN, records(n, lines, 22, 2));
+        EXPECT_EQ(doc.arcN, records(n, arcs, 32, 1));
+        EXPECT_EQ(doc.mojiN, records(n, texts, 24, 2));
+        EXPECT_EQ(doc.tenN, records(n, points, 12, 1));
+        for (int i = 0; i < doc.lineN; ++i)
+            EXPECT_EQ(Val(doc.EntLine[i].y2), Val(full.EntLine[i].y2));
+        for (int i = 0; i < doc.mojiN; ++i)
+            EXPECT_EQ(doc.EntMoji[i].y1, full.EntMoji[i].y1);
+        EXPECT_EQ(doc.EntMoji.size() > 0 && n >= points ? doc.EntMoji[0].s : QString(),
+                  n >= points ? full.EntMoji[0].s : QString());
+    }
+}
+
 TEST_F(JwcFileTest, PreviewKeepsAtMostZMaxNPlusOneRecords) {
     const QByteArray bytes = JwcTestWriter::File(Sample());
     CurFileName = "kept";
