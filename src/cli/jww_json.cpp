@@ -204,12 +204,11 @@ void WriteNumbers(JsonWriter& w, const char* key, std::initializer_list<double> 
     w.EndArray();
 }
 
-// The extents the viewer fits to, as the document's GetMinMaxZahyo left them.
+} // namespace
+
 void WriteExtents(JsonWriter& w) {
     WriteNumbers(w, "extents", {ExtX1, ExtY1, ExtX2, ExtY2});
 }
-
-} // namespace
 
 void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
     const TJwwConstEntityList model = EntitiesOf(doc);

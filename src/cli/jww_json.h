@@ -14,3 +14,7 @@ void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities);
 // The same for a JWS figure, without what a figure lacks (memo, paper, layers) and with its base
 // point and extent rectangle.
 void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, bool entities);
+
+// "extents": the box the viewer fits to, as the document's GetMinMaxZahyo left it; every kind
+// describes it alike.
+void WriteExtents(JsonWriter& w);

@@ -2,6 +2,7 @@
 
 #include "cli/info_command.h"
 #include "cli/render_command.h"
+#include "support/jwc_test_writer.h"
 #include "support/jww_record_builders.h"
 #include "support/jww_test_writer.h"
 
@@ -42,13 +43,28 @@ protected:
         w.Header(TJwsData()).Count(1).Line(MakeLine(1)).Count(0);
         return w.Bytes();
     }
+    static QByteArray OldDrawing() {
+        TJwcData d;
+        d.Enthd.jwID = QStringLiteral("jw_cad(c)data.......a.f.m...............");
+        d.EntLine = {{0, 0, 10, 0, 1, 1, 0, 0, 0, 0}};
+        return JwcTestWriter::File(d);
+    }
+    static QByteArray Symbol() {
+        TJwkData d;
+        d.Enthd.jwID = QStringLiteral("jw_cad(c)sym...........................");
+        d.EntTen = {{1, 1, 0, 1, 0, 0}};
+        return JwcTestWriter::JwkFile(d);
+    }
 };
 
 TEST_F(OpenFilesTest, WindowAndToolAlike) {
     const QByteArray drawing = Drawing();
     const QByteArray figure = Figure();
     const QString partial = TForm1::kPartialReadMessage;
+    const QByteArray oldDrawing = OldDrawing();
+    const QByteArray symbol = Symbol();
     const int none = TForm1::JwNone, jww = TForm1::JwJww, jws = TForm1::JwJws;
+    const int jwc = TForm1::JwJwc, jwk = TForm1::JwJwk;
     const struct Row {
         const char* name;
         QByteArray content; // a folder when null
@@ -79,10 +95,16 @@ TEST_F(OpenFilesTest, WindowAndToolAlike) {
          "is not a JWS figure of a known version"},
         {"drawing.jws", drawing, none, "", 0, "\"check\": false", 1,
          "is not a JWS figure of a known version"},
-        {"old.JWC", "jw_cad(c)data", none, "reading .jwc files is not supported yet", 2,
-         "reading .jwc files is not supported yet", 2, "reading .jwc files is not supported yet"},
-        {"sym.jwk", "jw_cad(c)sym", none, "reading .jwk files is not supported yet", 2,
-         "reading .jwk files is not supported yet", 2, "reading .jwk files is not supported yet"},
+        {"old.JWC", oldDrawing, jwc, "", 0, "\"read\": true", 0, ""},
+        {"cut.jwc", oldDrawing.left(oldDrawing.size() - 5), jwc, partial, 0, "\"read\": false", 0,
+         "is damaged (File I/O Error)"},
+        {"tiny.jwc", "jw_cad(c)data", none, "", 0, "\"check\": false", 1,
+         "is not a JWC drawing of a known version"},
+        {"sym.jwk", symbol, jwk, "", 0, "\"read\": true", 0, ""},
+        {"cut.jwk", symbol.left(symbol.size() - 5), jwk, partial, 0, "\"read\": false", 0,
+         "is damaged (File I/O Error)"},
+        {"drawing.jwk", oldDrawing, none, "", 0, "\"check\": false", 1,
+         "is not a JWK symbol of a known version"},
         {"plan.txt", drawing, none, "", 2, "unknown file type", 2, "unknown file type"},
         {"plan.jww.bak", drawing, none, "", 2, "unknown file type", 2, "unknown file type"},
         {"folder.jww", QByteArray(), none, "", 1, "not a file", 1, "not a file"},

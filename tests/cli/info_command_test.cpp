@@ -1,4 +1,5 @@
 #include "cli/info_command.h"
+#include "info_test_support.h"
 
 #include "../jww/jww_test_support.h"
 
@@ -11,30 +12,6 @@
 #include <cmath>
 
 namespace {
-
-struct InfoResult {
-    int code = -1;
-    QString out, err;
-    QJsonObject json;
-};
-
-InfoResult Info(const QStringList& args) {
-    InfoResult r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = RunInfo(QStringList{QStringLiteral("info")} + args, out, err);
-    out.flush();
-    err.flush();
-    QJsonParseError e;
-    r.json = QJsonDocument::fromJson(r.out.toUtf8(), &e).object();
-    if (!r.out.isEmpty()) {
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << qPrintable(r.out);
-    }
-    return r;
-}
-
-QJsonObject At(const QJsonObject& o, const char* key, int i) {
-    return o[QLatin1String(key)].toArray().at(i).toObject();
-}
 
 // A whole circle with a radius far beyond any drawing's.
 TEntJwwEnko HugeCircle() {
@@ -266,8 +243,8 @@ TEST_F(InfoCommandTest, RefusedFilesAndUsage) {
         int code;
         const char* message;
     } rows[] = {
-        {{Path("a.JWC")}, 2, "rurozu-cli: reading .jwc files is not supported yet\n"},
-        {{Path("a.jwk")}, 2, "rurozu-cli: reading .jwk files is not supported yet\n"},
+        {{Path("a.JWC")}, 1, "a.JWC: no such file"},
+        {{Path("a.jwk")}, 1, "a.jwk: no such file"},
         {{Path("a.txt")}, 2, "unknown file type"},
         {{Path("noext")}, 2, "unknown file type"},
         {{Path("missing.jww")}, 1, "missing.jww: no such file"},

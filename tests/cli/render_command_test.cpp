@@ -82,6 +82,8 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
     const QString drawing = Drawing();
     const QString foreign =
         Save(JwwTestWriter().Raw("JwsData.").I32(700), QStringLiteral("foreign.jww"));
+    // A JWW drawing under the name of a JWC one.
+    const QString notJwc = Save(JwwTestWriter().Raw("JwwData.").I32(700), QStringLiteral("a.jwc"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jww")));
     const QString out = Path(QStringLiteral("keep.png"));
     const QString size = QStringLiteral("--size");
@@ -90,7 +92,8 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         int code;
         QString message;
     } rows[] = {
-        {{Path("a.jwc"), out}, 2, "reading .jwc files is not supported yet"},
+        {{notJwc, out}, 1, notJwc + " is not a JWC drawing of a known version"},
+        {{Path("missing.jwk"), out}, 1, "missing.jwk: no such file"},
         {{Path("a.txt"), out}, 2, "unknown file type"},
         {{Path("missing.jww"), out}, 1, "missing.jww: no such file"},
         {{Path("folder.jww"), out}, 1, "folder.jww: not a file"},
@@ -120,7 +123,7 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         EXPECT_EQ(Contents(out), "old picture") << qPrintable(row.args.join(' '));
     }
     EXPECT_EQ(Contents(drawing), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary file left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
 }
 
 TEST_F(RenderCommandTest, TheProgramRendersWithoutADisplay) {

@@ -23,6 +23,8 @@ struct Sample {
 const Sample kSamples[] = {
     {"floor_plan.jww", RUROZU_MAKE_FLOOR_PLAN},
     {"desk_set.jws", RUROZU_MAKE_DESK_FIGURE},
+    {"old_house.jwc", RUROZU_MAKE_OLD_PLAN},
+    {"wc_symbol.jwk", RUROZU_MAKE_WC_SYMBOL},
 };
 
 QString SamplePath(const Sample& s) {
