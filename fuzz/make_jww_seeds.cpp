@@ -91,6 +91,18 @@ QByteArray DosDrawing(bool singleScales) {
     return JwcTestWriter::File(d);
 }
 
+// A DOS-era symbol at scale 2 with each record kind and a text in the string pool.
+QByteArray DosSymbol() {
+    TJwkData d;
+    d.Enthd.jwID = QStringLiteral("jw_cad(c)sym...........................");
+    d.Enthd.scale = 2;
+    d.EntLine = {{0, 0, 100, 0, 1, 2, 0x10, 0, 0, 0}};
+    d.EntArc = {{50, 50, 20, 1, 0, 90, 0, 1, 3, 0, 0, 0, 0}};
+    d.EntTen = {{50, 50, 0, 4, 0, 0}};
+    d.EntMoji = {{0, -10, 40, -10, 0, 2, 0, 0x20, 0, QStringLiteral("洋便器")}};
+    return JwcTestWriter::JwkFile(d);
+}
+
 bool Save(const JwwTestWriter& w, const QDir& folder, const QString& name) {
     if (!QDir().mkpath(folder.path()) || !w.Save(folder.filePath(name))) {
         std::fprintf(stderr, "make_jww_seeds: cannot write %s\n",
@@ -102,7 +114,8 @@ bool Save(const JwwTestWriter& w, const QDir& folder, const QString& name) {
 
 } // namespace
 
-// Writes CORPUS/jww/seed_VERSION.jww, CORPUS/jws/seed_VERSION.jws and CORPUS/jwc/seed_*.jwc.
+// Writes CORPUS/jww/seed_VERSION.jww, CORPUS/jws/seed_VERSION.jws, CORPUS/jwc/seed_*.jwc and
+// CORPUS/jwk/seed.jwk.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: make_jww_seeds CORPUS\n", stderr);
@@ -122,5 +135,8 @@ int main(int argc, char** argv) {
                   name))
             return 1;
     }
+    if (!Save(JwwTestWriter().Raw(DosSymbol()), corpus.filePath(QStringLiteral("jwk")),
+              QStringLiteral("seed.jwk")))
+        return 1;
     return 0;
 }

@@ -19,33 +19,42 @@ struct TDosRecords {
     std::span<TEntJwcTen> points;
 };
 
+// The filled records of a drawing or a symbol: both name their tables and counts alike.
+template <class Doc>
+TDosRecords FilledRecords(Doc& d) {
+    return {FilledPart(d.EntLine, d.lineN), FilledPart(d.EntArc, d.arcN),
+            FilledPart(d.EntMoji, d.mojiN), FilledPart(d.EntTen, d.tenN)};
+}
+
+// A record of one point (x, y): arc centres, points and virtual points.
+template <class Rec, class Map>
+void MapPoint(Rec& e, Map map) {
+    const TDosPoint p = map(e.x, e.y);
+    e.x = p.x;
+    e.y = p.y;
+}
+
+// A record from (x1, y1) to (x2, y2): lines and texts.
+template <class Rec, class Map>
+void MapEnds(Rec& e, Map map) {
+    const TDosPoint a = map(e.x1, e.y1), b = map(e.x2, e.y2);
+    e.x1 = a.x;
+    e.y1 = a.y;
+    e.x2 = b.x;
+    e.y2 = b.y;
+}
+
 // Line ends, arc centres, text ends and points through map(x, y) -> TDosPoint.
 template <class Map>
 void MapRecordPoints(const TDosRecords& r, Map map) {
-    for (TEntJwcLine& e : r.lines) {
-        const TDosPoint a = map(e.x1, e.y1), b = map(e.x2, e.y2);
-        e.x1 = a.x;
-        e.y1 = a.y;
-        e.x2 = b.x;
-        e.y2 = b.y;
-    }
-    for (TEntJwcArc2& e : r.arcs) {
-        const TDosPoint c = map(e.x, e.y);
-        e.x = c.x;
-        e.y = c.y;
-    }
-    for (TEntJwcMoji2& e : r.texts) {
-        const TDosPoint a = map(e.x1, e.y1), b = map(e.x2, e.y2);
-        e.x1 = a.x;
-        e.y1 = a.y;
-        e.x2 = b.x;
-        e.y2 = b.y;
-    }
-    for (TEntJwcTen& e : r.points) {
-        const TDosPoint p = map(e.x, e.y);
-        e.x = p.x;
-        e.y = p.y;
-    }
+    for (TEntJwcLine& e : r.lines)
+        MapEnds(e, map);
+    for (TEntJwcArc2& e : r.arcs)
+        MapPoint(e, map);
+    for (TEntJwcMoji2& e : r.texts)
+        MapEnds(e, map);
+    for (TEntJwcTen& e : r.points)
+        MapPoint(e, map);
 }
 
 inline auto MoveBy(double dx, double dy) {

@@ -50,6 +50,20 @@ TEntJwcTen DosTen(DosRecordBytes r, double unit);
 // control characters; empty for an offset outside the pool.
 QString PoolText(const QByteArray& pool, qint64 at);
 
+// After a preview: the entity tables of a drawing or a symbol and their header counts cut to the
+// records read.
+template <class Doc>
+void CutToFilled(Doc& d) {
+    d.EntLine.resize(d.lineN);
+    d.EntArc.resize(d.arcN);
+    d.EntMoji.resize(d.mojiN);
+    d.EntTen.resize(d.tenN);
+    d.Enthd.lineCount = d.lineN;
+    d.Enthd.arcCount = d.arcN;
+    d.Enthd.mojiCount = d.mojiN;
+    d.Enthd.tenCount = d.tenN;
+}
+
 class TDosReader {
 public:
     // limit >= 0 makes a preview that reads at most limit + 1 entity records.

@@ -81,28 +81,22 @@ TEntJwcMojiType TJwcData::MojiType(int no) const {
     return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
 }
 
-TDosRecords TJwcData::Records() {
-    return {FilledPart(EntLine, lineN), FilledPart(EntArc, arcN), FilledPart(EntMoji, mojiN),
-            FilledPart(EntTen, tenN)};
-}
-
-void TJwcData::MapVirtualPoints(const std::function<TDosPoint(double, double)>& map) {
+// Entries 1..n of the table, as VirtualPoints() bounds them.
+template <class Map>
+void TJwcData::MapVirtualPoints(Map map) {
     const int n = int(VirtualPoints().size());
-    for (int i = 1; i <= n; ++i) {
-        const TDosPoint p = map(EntVten[i].x, EntVten[i].y);
-        EntVten[i].x = p.x;
-        EntVten[i].y = p.y;
-    }
+    for (int i = 1; i <= n; ++i)
+        MapPoint(EntVten[i], map);
 }
 
 void TJwcData::MoveEntALL(double dx, double dy) {
-    MapRecordPoints(Records(), MoveBy(dx, dy));
+    MapRecordPoints(FilledRecords(*this), MoveBy(dx, dy));
     MapVirtualPoints(MoveBy(dx, dy));
 }
 
 // Text types and flatness stay.
 void TJwcData::ScaleEntALL(double cx, double cy, double sc) {
-    MapRecordPoints(Records(), ScaleAbout(cx, cy, sc));
-    ScaleRadii(Records().arcs, sc);
+    MapRecordPoints(FilledRecords(*this), ScaleAbout(cx, cy, sc));
+    ScaleRadii(FilledRecords(*this).arcs, sc);
     MapVirtualPoints(ScaleAbout(cx, cy, sc));
 }

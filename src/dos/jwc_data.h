@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
 #include <span>
 
 class ByteCursor;
@@ -62,6 +61,6 @@ protected:
     void Comments(QString& comment1, QString& comment2) const override;
 
 private:
-    TDosRecords Records();
-    void MapVirtualPoints(const std::function<TDosPoint(double, double)>& map);
+    template <class Map>
+    void MapVirtualPoints(Map map);
 };

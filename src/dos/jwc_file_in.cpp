@@ -239,14 +239,7 @@ bool TJwcData::ReadBody(ByteCursor& in, int limit) {
 }
 
 void TJwcData::CutToRead() {
-    EntLine.resize(lineN);
-    EntArc.resize(arcN);
-    EntMoji.resize(mojiN);
-    EntTen.resize(tenN);
-    Enthd.lineCount = lineN;
-    Enthd.arcCount = arcN;
-    Enthd.mojiCount = mojiN;
-    Enthd.tenCount = tenN;
+    CutToFilled(*this);
 }
 
 void TJwcData::Comments(QString& comment1, QString& comment2) const {

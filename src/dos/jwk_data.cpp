@@ -53,16 +53,11 @@ TEntJwcMojiType TJwkData::MojiType(int no) const {
     return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
 }
 
-TDosRecords TJwkData::Records() {
-    return {FilledPart(EntLine, lineN), FilledPart(EntArc, arcN), FilledPart(EntMoji, mojiN),
-            FilledPart(EntTen, tenN)};
-}
-
 void TJwkData::MoveEntALL(double dx, double dy) {
-    MapRecordPoints(Records(), MoveBy(dx * Enthd.scale, dy * Enthd.scale));
+    MapRecordPoints(FilledRecords(*this), MoveBy(dx * Enthd.scale, dy * Enthd.scale));
 }
 
 void TJwkData::ScaleEntALL(double cx, double cy, double sc) {
-    MapRecordPoints(Records(), ScaleAbout(cx, cy, sc));
-    ScaleRadii(Records().arcs, sc);
+    MapRecordPoints(FilledRecords(*this), ScaleAbout(cx, cy, sc));
+    ScaleRadii(FilledRecords(*this).arcs, sc);
 }

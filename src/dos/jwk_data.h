@@ -50,7 +50,4 @@ protected:
     bool ReadBody(ByteCursor& in, int limit) override;
     void CutToRead() override;
     void Comments(QString& comment1, QString& comment2) const override;
-
-private:
-    TDosRecords Records();
 };

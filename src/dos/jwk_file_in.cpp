@@ -82,14 +82,7 @@ bool TJwkData::ReadBody(ByteCursor& in, int limit) {
 }
 
 void TJwkData::CutToRead() {
-    EntLine.resize(lineN);
-    EntArc.resize(arcN);
-    EntTen.resize(tenN);
-    EntMoji.resize(mojiN);
-    Enthd.lineCount = lineN;
-    Enthd.arcCount = arcN;
-    Enthd.tenCount = tenN;
-    Enthd.mojiCount = mojiN;
+    CutToFilled(*this);
 }
 
 void TJwkData::Comments(QString& comment1, QString& comment2) const {

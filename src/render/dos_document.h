@@ -26,8 +26,6 @@ public:
     bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
     void Accept(TJwDocumentVisitor& visitor) const override;
 
-    const TData& Data() const { return data_; }
-
 private:
     TData data_;
 };

@@ -1,0 +1,24 @@
+#include "common/globals.h"
+#include "dos/jwk_data.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The check, the header-only read, the bounded preview and the full read of a DOS-era symbol,
+// from memory, then a move and a scale of what was read. None of them writes a file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        TJwkData doc;
+        doc.FileCheckBytes(bytes);
+        doc.FileHeaderInBytes(bytes);
+        doc.FilePrevInBytes(bytes, int(size % 16));
+        doc.FileInBytes(bytes, QStringLiteral("input.jwk"));
+        doc.MoveEntALL(1, -1);
+        doc.ScaleEntALL(0, 0, 0.5);
+        doc.DataFree();
+    }
+    ResetGlobals();
+    return 0;
+}
