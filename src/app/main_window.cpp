@@ -232,6 +232,12 @@ void TForm1::JwFileOpen(const QString& fn) {
     if (OpenJwDocument(*doc, fn, *GraAtt, Switches, steps) == TOpenResult::Unrecognised) return;
     dispBai(0, 0, 1);
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
+    // Said once, after the first draw's status.
+    const QStringList skipped = doc->SkippedPictures();
+    if (!skipped.isEmpty())
+        Label2->setText(Label2->text() +
+                        QStringLiteral("　埋め込み画像が大きすぎるため表示しません：") +
+                        skipped.join(QStringLiteral("、")));
 }
 
 void TForm1::ShowMessageBox(const QString& text) {

@@ -30,7 +30,7 @@ const char kDescription[] =
     "  render [--size WxH] FILE OUT.png\n"
     "                          Draws the drawing as the viewer shows it right after\n"
     "                          opening it, fitted into WxH pixels (default 1600x1200),\n"
-    "                          and writes it as PNG. Reads .jww and .jws so far.";
+    "                          and writes it as PNG.";
 
 QtMessageHandler qtHandler = nullptr;
 

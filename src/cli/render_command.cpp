@@ -45,6 +45,9 @@ int Render(const QString& path, const QString& outPath, QSize size, QTextStream&
     if (r.result == TOpenResult::Partial)
         err << "rurozu-cli: warning: " << path << " is damaged (" << r.error
             << "); rendering what could be read\n";
+    if (!r.skippedPictures.isEmpty())
+        err << "rurozu-cli: warning: " << path << ": embedded pictures too large to show: "
+            << r.skippedPictures.join(QLatin1String(", ")) << '\n';
     if (r.image.isNull()) {
         err << "rurozu-cli: cannot make an image of " << size.width() << 'x' << size.height()
             << " pixels\n";

@@ -4,6 +4,12 @@
 #include "jww/jww_data.h"
 
 #include "common/file_utils.h"
+#include "common/image_text.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +17,27 @@ namespace {
 constexpr qint64 kMaxImageBytes = qint64(256) << 20;
 
 const QString kGzExt = QStringLiteral(".gz");
+const QString kTempPrefix = QStringLiteral("%temp%");
+
+// The plain file names, lower-cased, that the picture texts of a drawing and of its block
+// definitions name: the images a draw may look for in the image folder.
+QSet<QString> PictureNamesInUse(const TJwwData& doc) {
+    QSet<QString> names;
+    const auto take = [&names](const TEntJwwMoji& e) {
+        if (!e.str.startsWith(QLatin1String("^@BM"))) return;
+        QString name;
+        double w, h, f3, f4, f5, f6;
+        int k1, k2, k3;
+        ParseBmText(e.str, name, w, h, f3, f4, f5, f6, k1, k2, k3);
+        if (name.startsWith(kTempPrefix)) name = name.mid(kTempPrefix.size());
+        const QString base = BindImageSafeName(name);
+        if (!base.isEmpty()) names.insert(base.toLower());
+    };
+    ForEachEntity(EntitiesOf(doc).Kind<TEntJwwMoji>(), take);
+    for (int i = 0; i < std::clamp(doc.EntBlockDefN, 0, int(doc.EntBlockDef.size())); ++i)
+        ForEachEntity(EntitiesOf(doc.EntBlockDef[i]).Kind<TEntJwwMoji>(), take);
+    return names;
+}
 
 } // namespace
 
@@ -46,15 +73,27 @@ void TJwwFamilyData<THeader>::BindImageInit() {
     BindImageN = 0;
 }
 
-void TJwwData::BindImageExplode() const {
+// An image no text names is never unpacked, and the budget bounds the disk that a drawing full
+// of compression bombs can take; an image that does not fit is removed again and named.
+QStringList TJwwData::BindImageExplode() const {
+    const QSet<QString> inUse = PictureNamesInUse(*this);
+    qint64 left = BindImageBudget;
+    QStringList skipped;
     for (int i = 0; i < BindImageN; ++i) {
         const QString& name = BindImage[i].Fname;
         if (!BindImageIsGz(name)) continue;
+        const QString unpacked = BindImageSafeName(BindImageUnpacked(name));
+        if (!inUse.contains(unpacked.toLower())) continue;
         const QString src = BindImagePath(BindImageFolder, name);
-        const QString dst = BindImagePath(BindImageFolder, BindImageUnpacked(name));
+        const QString dst = BindImagePath(BindImageFolder, unpacked);
         if (src.isEmpty() || dst.isEmpty() || !FileThere(src)) continue;
-        GunzipFile(src, dst, kMaxImageBytes);
+        GunzipFile(src, dst, std::min(kMaxImageBytes, left));
+        if (FileThere(dst))
+            left -= QFileInfo(dst).size();
+        else
+            skipped << unpacked;
     }
+    return skipped;
 }
 
 void TJwwData::BindImagePack() {

@@ -31,8 +31,11 @@ public:
     // The same from bytes in memory.
     bool FileCheckBytes(const QByteArray& bytes) const;
 
-    // Unpacks the extracted images beside their packed files, and packs them for writing.
-    void BindImageExplode() const;
+    // Unpacks the extracted images that a picture text of the drawing or of a block definition
+    // names, beside their packed files, all of them together within BindImageBudget bytes (and
+    // each within the cap of one image); gives the names of those left packed because they did
+    // not fit. Packs them again for writing.
+    QStringList BindImageExplode() const;
     void BindImagePack();
 
     // The paper's long and short side in millimetres, by the header's paper code.

@@ -91,6 +91,8 @@ public:
     int BindImageN = 0;
     bool BindImageExp = false; // write the image files into BindImageFolder while reading
     bool BindImageExr = false; // read the image list even without writing
+    // What the unpacked images of one drawing may take on disk together; survives every reset.
+    qint64 BindImageBudget = qint64(512) << 20;
 
     int FileOutOpt = 0;
     int FontNameN = 0;

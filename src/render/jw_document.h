@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TgraAttribute;
 class TJwcData;
@@ -62,4 +63,7 @@ public:
     // extents serve instead.
     virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) = 0;
     virtual void Accept(TJwDocumentVisitor& visitor) const = 0;
+    // The embedded pictures the last read left packed because they were over the document's
+    // budget, for the user to hear of once; kinds without pictures have none.
+    virtual QStringList SkippedPictures() const { return {}; }
 };

@@ -21,7 +21,7 @@ bool TJwwDocument::FileCheck(const QString& fn) {
 
 bool TJwwDocument::FileIn(const QString& fn) {
     const bool complete = data_.FileIn(fn);
-    data_.BindImageExplode();
+    skipped_ = data_.BindImageExplode();
     return complete;
 }
 
@@ -34,6 +34,7 @@ void TJwwDocument::DataFree() {
     data_.BindImageDeleteNonGzFile();
     data_.BindImageInit();
     data_.DataFree();
+    skipped_.clear();
 }
 
 void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
@@ -69,4 +70,8 @@ bool TJwwDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2)
 
 void TJwwDocument::Accept(TJwDocumentVisitor& visitor) const {
     visitor.Visit(data_);
+}
+
+QStringList TJwwDocument::SkippedPictures() const {
+    return skipped_;
 }

@@ -22,9 +22,11 @@ public:
     void GLDrawALL() override;
     bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
     void Accept(TJwDocumentVisitor& visitor) const override;
+    QStringList SkippedPictures() const override;
 
     const TJwwData& Data() const { return data_; }
 
 private:
     TJwwData data_;
+    QStringList skipped_;
 };

@@ -103,6 +103,7 @@ TJwRender RenderJwFile(const QString& fn, QSize size) {
     r.result = OpenJwView(*doc, fn, size);
     if (r.result == TOpenResult::Unrecognised) return r;
     r.error = doc->LastError();
+    r.skippedPictures = doc->SkippedPictures();
     r.image = RenderView([&doc] { doc->GLDrawALL(); });
     return r;
 }

@@ -48,8 +48,9 @@ QImage RenderView(const std::function<void()>& draw);
 
 struct TJwRender {
     TOpenResult result = TOpenResult::Unrecognised;
-    QImage image;  // null when Unrecognised
-    QString error; // the reader's failure text after a partial read
+    QImage image;                // null when Unrecognised
+    QString error;               // the reader's failure text after a partial read
+    QStringList skippedPictures; // embedded pictures left packed, over the drawing's budget
 };
 
 // A drawing of a kind with a reader as the window shows it right after opening it in a panel of

@@ -1,6 +1,7 @@
 #include "jww_test_support.h"
 
 #include "jww/gzip_file.h"
+#include "jww/jww_bind_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,17 @@ protected:
         doc.BindImageExr = true;
     }
 
-    static JwwTestWriter Drawing(const ImageList& images, int version = 700) {
+    // The images, each named by a picture text unless only some are (used, by index).
+    static JwwTestWriter Drawing(const ImageList& images, int version = 700,
+                                 std::vector<int> used = {}) {
+        if (used.empty())
+            for (int i = 0; i < int(images.size()); ++i)
+                used.push_back(i);
         JwwTestWriter w(version);
-        w.Header(TJwwData()).Count(0).Count(0).I32(int(images.size()));
+        w.Header(TJwwData()).Count(int(used.size()));
+        for (int i : used)
+            w.Moji(MakeMoji(i, "^@BM%temp%" + BindImageUnpacked(images[i].first) + ",10,10"));
+        w.Count(0).I32(int(images.size()));
         for (const auto& [name, data] : images)
             w.Image(name, data);
         return w;
@@ -206,6 +215,38 @@ TEST_F(JwwBindImageTest, PackAndCopy) {
     doc.BindImageCopy(Path("copy"));
     EXPECT_EQ(Entries(Path("copy")), QStringList({"a.bmp", "b.png"}));
     EXPECT_EQ(Contents(Path("copy/b.png")), "png");
+}
+
+// Only the images that a picture text names are unpacked; together they stay within the
+// drawing's budget, and the ones that do not fit are named and leave nothing unpacked behind.
+TEST_F(JwwBindImageTest, OnlyNamedImagesAreUnpackedWithinTheBudget) {
+    const QByteArray zeros(300 << 10, '\0');
+    const ImageList images = {{"a.bmp.gz", JwwTestWriter::Gzip(zeros)},
+                              {"unused.bmp.gz", JwwTestWriter::Gzip(zeros)},
+                              {"b.bmp.gz", JwwTestWriter::Gzip(zeros)},
+                              {"c.bmp.gz", JwwTestWriter::Gzip(zeros)}};
+    doc.BindImageBudget = 700 << 10;
+    ASSERT_TRUE(Read(Drawing(images, 700, {0, 2, 3})));
+    EXPECT_EQ(doc.BindImageExplode(), QStringList({"c.bmp"}));
+    EXPECT_EQ(Entries(folder),
+              QStringList({"a.bmp", "a.bmp.gz", "b.bmp", "b.bmp.gz", "c.bmp.gz", "unused.bmp.gz"}));
+    EXPECT_EQ(Contents(folder + "b.bmp"), zeros);
+
+    // A name in another letter case, or inside a block definition, counts too.
+    doc.BindImageDeleteNonGzFile();
+    doc.BindImageBudget = qint64(512) << 20;
+    JwwTestWriter w(700);
+    const TEntJwwBlockDefFix def = MakeDefFix(1);
+    w.Header(TJwwData()).Count(1).Moji(MakeMoji(0, "^@BM%temp%C.BMP,10,10"));
+    w.Count(1).BlockDef(def, "def", 1).Moji(MakeMoji(1, "^@BMunused.bmp,10,10"));
+    w.I32(int(images.size()));
+    for (const auto& [name, data] : images)
+        w.Image(name, data);
+    ASSERT_TRUE(Read(w));
+    EXPECT_TRUE(doc.BindImageExplode().isEmpty());
+    EXPECT_TRUE(QFile::exists(folder + "c.bmp"));
+    EXPECT_TRUE(QFile::exists(folder + "unused.bmp"));
+    EXPECT_FALSE(QFile::exists(folder + "a.bmp"));
 }
 
 // A compression bomb stops at the bound and leaves no output behind.
