@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "render/jww_document.h"
 
+#include "support/jww_record_builders.h"
 #include "support/jww_test_writer.h"
 
 #include <QDir>
@@ -17,14 +18,15 @@ protected:
         return std::make_unique<TestForm>(paths, std::move(docs));
     }
 
-    // A version-700 drawing with two lines and one packed image.
+    // A version-700 drawing with two lines and one packed image that a text shows.
     static JwwTestWriter Drawing() {
         TEntJwwLine line{};
         line.att.nPenStyle = 1;
         line.att.nPenColor = 2;
         line.end_x = 100;
         JwwTestWriter w(700);
-        w.Header(TJwwData()).Count(2).Line(line).Line(line).Count(0).I32(1);
+        w.Header(TJwwData()).Count(3).Line(line).Line(line);
+        w.Moji(MakeMoji(0, "^@BM%temp%site.bmp,10,10")).Count(0).I32(1);
         w.Image("site.bmp.gz", JwwTestWriter::Gzip(QByteArray(3000, 'x')));
         return w;
     }
