@@ -13,6 +13,8 @@
 //
 // The BL forms pass every point through the block transform
 // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc).
+class TPictureCache;
+
 class TGraph2 {
 public:
     explicit TGraph2(Canvas* Ca);
@@ -107,6 +109,12 @@ public:
     // Pixel width and height; 100 and 100 with false when the picture cannot be read.
     bool GetImageSize(const QString& fn, double& ix, double& iy);
     bool GetImageCopy(const QString& src, const QString& dst);
+    // The document's decoded pictures, kept from one render to the next; none decodes each
+    // picture afresh at every placement.
+    TPictureCache* Pictures = nullptr;
+    // What one render (one surface) may decode, in picture pixels: two of the largest pictures
+    // the decoder accepts. Past it pictures are drawn as their frames.
+    qint64 PictureBudget = qint64(128) << 20;
 
     Canvas* C;
     // The font of the text run being laid out (GLAText2 sets it, GLAText1 draws with it).

@@ -1,5 +1,6 @@
 #include "graphics/tgraph2.h"
 #include "render/image_loader.h"
+#include "render/picture_cache.h"
 
 #include "common/file_utils.h"
 #include "common/geometry.h"
@@ -17,8 +18,9 @@
 #include <cmath>
 #include <numbers>
 
-// Pictures are read from disk on every repaint and freed right after drawing: nothing is cached
-// and nothing is written, so a drawing can never leave a file behind.
+// Pictures are decoded through the document's picture cache (Pictures), once for each size they
+// are shown at, and nothing is written, so a drawing can never leave a file behind. A surface
+// without a cache decodes each placement afresh.
 
 namespace {
 
@@ -147,6 +149,12 @@ bool SaveImageFile(const QImage& img, const QString& dst) {
     return false;
 }
 
+// The frame that stands in for a picture too small to show or over the decoding budget.
+void DrawFrame(TGraph2& g, const ScreenBox& s) {
+    g.GPenSet(kFrameBlue, 0, 1);
+    g.GBox(s.s1.x(), s.s1.y(), s.s2.x(), s.s2.y());
+}
+
 } // namespace
 
 int TGraph2::GLImage(double x1, double y1, double x2, double y2, int Fm, const QString& fn) {
@@ -154,17 +162,31 @@ int TGraph2::GLImage(double x1, double y1, double x2, double y2, int Fm, const Q
     if (path.isEmpty()) return kNoPicture;
     if (!DrawableSize(x2 - x1, y2 - y1)) return kBadSize;
     if (OutsideView({x1, x1, x2, x2}, {y1, y2, y2, y1})) return kOutside;
-    const QImage img = LoadImageFile(path);
-    if (img.isNull()) return kNoPicture;
-
-    const double r = double(img.width()) / img.height();
-    const ScreenBox s = OnScreen(*this, Placed(Ordered(x1, y1, x2, y2), Fm, r));
-    if (s.Framed()) {
-        GPenSet(kFrameBlue, 0, 1);
-        GBox(s.s1.x(), s.s1.y(), s.s2.x(), s.s2.y());
-    } else {
-        C->DrawImage(img, QRectF(img.rect()), s.Rect(), QTransform());
+    const Box box = Ordered(x1, y1, x2, y2);
+    const auto placed = [&](QSize full) {
+        return OnScreen(*this, Placed(box, Fm, double(full.width()) / full.height()));
+    };
+    TPictureCache once;
+    const TPictureCache::Picture pic =
+        (Pictures ? *Pictures : once)
+            .Get(
+                path,
+                [&](QSize full) {
+                    const ScreenBox s = placed(full);
+                    return HalvingsFor(full.width(), std::fabs(s.s2.x() - s.s1.x()));
+                },
+                PictureBudget);
+    if (pic.overBudget) {
+        DrawFrame(*this, OnScreen(*this, box));
+        return kDrawn;
     }
+    if (pic.image.isNull()) return kNoPicture;
+
+    const ScreenBox s = placed(pic.full);
+    if (s.Framed())
+        DrawFrame(*this, s);
+    else
+        C->DrawImage(pic.image, QRectF(pic.image.rect()), s.Rect(), QTransform());
     return kDrawn;
 }
 
@@ -186,17 +208,26 @@ int TGraph2::GLImage2(double x1, double y1, double x2, double y2, double drx, do
     if (!(drr > kTrimEpsilon)) drr = 1;
     if (!(drx > kTrimEpsilon)) drx = 0;
     if (!(dry > kTrimEpsilon)) dry = 0;
-    const QImage img = LoadImageFile(path);
-    if (img.isNull()) return kNoPicture;
-
     const ScreenBox s = OnScreen(*this, b);
-    if (s.Framed()) {
+    const auto frame = [&] {
         GPenSet(kFrameBlue, 0, 1);
         GLBoxA(b.left, b.bottom, b.right, b.top, dan * std::numbers::pi / 180);
         return kDrawn;
-    }
+    };
+    // The box shows drr of the picture's width.
+    const double shownWidth = std::fabs(s.s2.x() - s.s1.x()) / drr;
+    TPictureCache once;
+    const TPictureCache::Picture pic =
+        (Pictures ? *Pictures : once)
+            .Get(
+                path, [&](QSize full) { return HalvingsFor(full.width(), shownWidth); },
+                PictureBudget);
+    if (pic.overBudget) return frame();
+    if (pic.image.isNull()) return kNoPicture;
+    if (s.Framed()) return frame();
+
     const QTransform m = IsTurned(dan) ? TurnAbout(s.s1, dan) : QTransform();
-    C->DrawImage(img, TrimmedPart(img, q, drx, dry, drr), s.Rect(), m);
+    C->DrawImage(pic.image, TrimmedPart(pic.image, q, drx, dry, drr), s.Rect(), m);
     return kDrawn;
 }
 

@@ -4,6 +4,9 @@
 #include "render/jww_environment.h"
 #include "render/jww_renderer.h"
 
+#include "common/globals.h"
+#include "graphics/tgraph2.h"
+
 TJwwDocument::TJwwDocument(const QString& imageFolder) {
     data_.BindImageInit();
     data_.BindImageFolder = imageFolder.isEmpty() ? QString() : AddDelim(imageFolder);
@@ -35,6 +38,7 @@ void TJwwDocument::DataFree() {
     data_.BindImageInit();
     data_.DataFree();
     skipped_.clear();
+    pictures_.Clear();
 }
 
 void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
@@ -53,8 +57,11 @@ void TJwwDocument::GetMinMaxZahyo() {
     ::GetMinMaxZahyo(ContentsOf(data_));
 }
 
+// The pictures stay decoded from one repaint to the next, for as long as the drawing is open.
 void TJwwDocument::GLDrawALL() {
+    if (Graph) Graph->Pictures = &pictures_;
     TJwwRenderer(ContentsOf(data_)).GLDrawALL();
+    if (Graph) Graph->Pictures = nullptr;
 }
 
 // The paper is centred on the drawing origin.

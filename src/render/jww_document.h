@@ -2,6 +2,7 @@
 
 #include "jww/jww_data.h"
 #include "render/jw_document.h"
+#include "render/picture_cache.h"
 
 // A JWW drawing as the viewer opens it: with an image folder, the embedded images are extracted
 // into it while reading, unpacked after it and deleted again when the document is emptied;
@@ -29,4 +30,5 @@ public:
 private:
     TJwwData data_;
     QStringList skipped_;
+    TPictureCache pictures_;
 };

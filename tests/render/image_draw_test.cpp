@@ -18,8 +18,8 @@ const std::string kTurned90 = "[0 -1 1 0 -50 150]";
 const std::string kBlueFrame = "Stroke(#ff0000ff,1,Solid)";
 
 TEST_F(ImageDrawTest, PlacementsOfAWidePictureInASquareBox) {
-    Picture("dwg/wide.png", 400, 200);
-    Picture("dwg/tall.png", 200, 400);
+    Picture("dwg/wide.png", 40, 20);
+    Picture("dwg/tall.png", 20, 40);
     // The box (0, -5)-(10, 5) is 100 x 100 pixels with its corners on (50, 100) and (150, 0).
     const struct {
         const char* fn;
@@ -39,7 +39,7 @@ TEST_F(ImageDrawTest, PlacementsOfAWidePictureInASquareBox) {
         canvas.Forget();
         EXPECT_EQ(g.GLImage(row.x1, row.y1, row.x2, row.y2, row.Fm, row.fn), 0) << row.Fm;
         const bool wide = row.fn == std::string("wide.png");
-        const std::string picture = wide ? "400x200,0 0,400 200" : "200x400,0 0,200 400";
+        const std::string picture = wide ? "40x20,0 0,40 20" : "20x40,0 0,20 40";
         EXPECT_EQ(canvas.calls,
                   Calls({"Image(" + picture + "," + row.target + "," + kIdentity + ")"}))
             << row.fn << " Fm " << row.Fm;

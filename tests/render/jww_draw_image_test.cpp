@@ -6,7 +6,7 @@ namespace {
 
 constexpr Cardinal kGreen = 0xFF00FF00;
 const std::string kIdentity = "[1 0 0 1 0 0]";
-const std::string kWhole = "0 0,400 200"; // all of the 400 x 200 picture
+const std::string kWhole = "0 0,40 20"; // all of the 40 x 20 picture
 
 // An image text with its base line along +x.
 TEntJwwMoji ImageText(const QString& s, double x = 0, double y = -4) {
@@ -25,12 +25,12 @@ std::string ImageCall(const std::string& size, const std::string& source, const 
     return "Image(" + size + "," + source + "," + target + "," + matrix + ")";
 }
 
-// The drawing in "dwg" beside a 400 x 200 picture, the document's picture folder "tmp/img".
+// The drawing in "dwg" beside a 40 x 20 picture, the document's picture folder "tmp/img".
 class JwwDrawImageTest : public PictureTest {
 protected:
     void SetUp() override {
         PictureTest::SetUp();
-        Picture("dwg/pic.png", 400, 200);
+        Picture("dwg/pic.png", 40, 20);
         ASSERT_TRUE(QDir().mkpath(Path("tmp/img")));
         doc.BindImageFolder = Path("tmp/img") + "/";
     }
@@ -49,13 +49,13 @@ TEST_F(JwwDrawImageTest, SimpleFormKeepsThePictureProportionsFullFormTrimsAndTur
         std::string call;
     } rows[] = {
         // The width alone or with a height that is not used: 10 wide, 5 high.
-        {"^@BMpic.png,10", ImageCall("400x200", kWhole, "50 40,150 90")},
-        {"^@BMpic.png,10,3", ImageCall("400x200", kWhole, "50 40,150 90")},
+        {"^@BMpic.png,10", ImageCall("40x20", kWhole, "50 40,150 90")},
+        {"^@BMpic.png,10,3", ImageCall("40x20", kWhole, "50 40,150 90")},
         // The full form shows the part with the box's proportions, here all of it, turned
         // about its lower left corner (50, 90).
         {"^@BMpic.png,10,5,0,0,1,90",
-         ImageCall("400x200", kWhole, "50 40,150 90", "[0 -1 1 0 -40 140]")},
-        {"^@BMpic.png,10,10,0.5,0.5,0.25", ImageCall("400x200", "200 0,300 100", "50 -10,150 90")},
+         ImageCall("40x20", kWhole, "50 40,150 90", "[0 -1 1 0 -40 140]")},
+        {"^@BMpic.png,10,10,0.5,0.5,0.25", ImageCall("40x20", "20 0,30 10", "50 -10,150 90")},
     };
     for (const auto& row : rows)
         EXPECT_EQ(Draw(row.text), Calls({row.call})) << row.text;
@@ -99,8 +99,8 @@ TEST_F(JwwDrawImageTest, NamesFromAnotherMachineFoundByTheirFileName) {
         const char* text;
         std::string size;
     } rows[] = {
-        {"^@BMC:\\Users\\me\\Pictures\\PIC.PNG,10", "400x200"}, // beside the drawing
-        {"^@BMD:\\scans\\Scan.png,10", "30x30"},                // in the picture folder
+        {"^@BMC:\\Users\\me\\Pictures\\PIC.PNG,10", "40x20"}, // beside the drawing
+        {"^@BMD:\\scans\\Scan.png,10", "30x30"},              // in the picture folder
         {"^@BM%temp%scan.png,10", "30x30"},
         {"^@BM%temp%SCAN.PNG,10", "30x30"},
     };
@@ -145,7 +145,7 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
          0,
          0,
          0.5,
-         {ImageCall("400x200", kWhole, "50 65,100 90")}},
+         {ImageCall("40x20", kWhole, "50 65,100 90")}},
         {"divided by 2",
          "^@BMpic.png,10,5",
          true,
@@ -157,7 +157,7 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
          0,
          0,
          1,
-         {ImageCall("400x200", kWhole, "50 45,100 70")}},
+         {ImageCall("40x20", kWhole, "50 45,100 70")}},
         {"divisor ignored",
          "^@BMpic.png,10,5",
          true,
@@ -169,7 +169,7 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
          0,
          0,
          1,
-         {ImageCall("400x200", kWhole, "50 40,150 90")}},
+         {ImageCall("40x20", kWhole, "50 40,150 90")}},
         {"turned by 90",
          "^@BMpic.png,4,2",
          true,
@@ -181,7 +181,7 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
          -1,
          1,
          0,
-         {ImageCall("400x200", kWhole, "100 30,140 50", "[0 -1 1 0 50 150]")}},
+         {ImageCall("40x20", kWhole, "100 30,140 50", "[0 -1 1 0 50 150]")}},
         {"turned frame",
          "^@BMpic.png,4,2",
          false,

@@ -1,0 +1,115 @@
+#include "picture_test_support.h"
+
+#include "graphics/qt_canvas.h"
+#include "render/jww_document.h"
+#include "render/picture_cache.h"
+#include "support/jww_test_writer.h"
+
+#include <QThread>
+
+namespace {
+
+TEST(PictureCacheHalvings, AsOftenAsThePictureStaysAtLeastAsWideAsShown) {
+    const struct {
+        int full;
+        double shown;
+        int halvings;
+    } rows[] = {{400, 400, 0}, {400, 399, 0}, {400, 200, 1}, {400, 101, 1}, {400, 100, 2},
+                {400, 0.5, 8}, {400, NAN, 8}, {400, 1e9, 0}, {1, 1, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(HalvingsFor(row.full, row.shown), row.halvings) << row.full << " " << row.shown;
+}
+
+class PictureCacheTest : public PictureTest {
+protected:
+    static auto Halvings(int k) {
+        return [k](QSize) { return k; };
+    }
+    TPictureCache cache;
+};
+
+// A picture is decoded once for each size it is kept at; a changed file is decoded again; with
+// the budget spent nothing new is decoded.
+TEST_F(PictureCacheTest, DecodesOncePerFileAndSize) {
+    const QString path = Picture("dwg/pic.png", 40, 20);
+    qint64 budget = 10000;
+    for (int i = 0; i < 3; ++i) {
+        const TPictureCache::Picture p = cache.Get(path, Halvings(0), budget);
+        EXPECT_EQ(p.image.size(), QSize(40, 20));
+    }
+    EXPECT_EQ(budget, 10000 - 800);
+
+    const TPictureCache::Picture half = cache.Get(path, Halvings(1), budget);
+    EXPECT_EQ(half.image.size(), QSize(20, 10));
+    EXPECT_EQ(half.full, QSize(40, 20));
+    EXPECT_EQ(budget, 10000 - 1600);
+
+    QThread::msleep(20); // a file time that differs from the first one
+    Picture("dwg/pic.png", 30, 30);
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFile::FileModificationTime);
+    EXPECT_EQ(cache.Get(path, Halvings(0), budget).image.size(), QSize(30, 30));
+
+    budget = 0;
+    const TPictureCache::Picture none = cache.Get(Picture("dwg/b.png", 8, 8), Halvings(0), budget);
+    EXPECT_TRUE(none.overBudget);
+    EXPECT_TRUE(none.image.isNull());
+    EXPECT_FALSE(cache.Get(path, Halvings(0), budget).overBudget); // kept, costs nothing
+
+    const qint64 before = budget = 100;
+    EXPECT_TRUE(cache.Get(Path("dwg/missing.png"), Halvings(0), budget).image.isNull());
+    EXPECT_EQ(budget, before);
+}
+
+// A picture drawn much smaller than its pixels is kept, and drawn, at the size it is shown.
+TEST_F(PictureCacheTest, ASurfaceDrawsThePictureAtTheSizeShown) {
+    Picture("dwg/big.png", 400, 200);
+    g.Pictures = &cache;
+    canvas.Forget();
+    EXPECT_EQ(g.GLImage(0, -5, 10, 5, 1, "big.png"), 0);
+    EXPECT_EQ(canvas.calls, Calls({"Image(100x50,0 0,100 50,50 50,150 100,[1 0 0 1 0 0])"}));
+
+    // Past the budget a picture not yet decoded is drawn as its frame.
+    g.PictureBudget = 0;
+    Picture("dwg/other.png", 40, 20);
+    canvas.Forget();
+    EXPECT_EQ(g.GLImage(0, -5, 10, 5, 1, "other.png"), 0);
+    EXPECT_EQ(Drawn(canvas.calls), Calls({"Rect"}));
+}
+
+// One picture in a block placed ten times by each of twenty references: the same pixels as two
+// placements on the same spot, and a single decode.
+TEST_F(PictureCacheTest, ManyPlacementsDecodeOnce) {
+    Picture("dwg/pic.png", 40, 20);
+    const auto render = [this](int outer, int inner) {
+        TEntJwwMoji pic = MakeMoji(0, "^@BMpic.png,4,2");
+        pic.att = MakeAttr({.ltype = 1, .pen = 1});
+        pic.start_x = pic.start_y = 0;
+        pic.end_x = 1, pic.end_y = 0;
+        TEntJwwBlockDefFix picture = MakeDefFix(1), group = MakeDefFix(2);
+        JwwTestWriter w(700);
+        w.Header(TJwwData()).Count(outer);
+        for (int i = 0; i < outer; ++i)
+            w.Block(MakeBlockRef(2));
+        w.Count(2).BlockDef(picture, "picture", 1).Moji(pic).BlockDef(group, "group", inner);
+        for (int i = 0; i < inner; ++i)
+            w.Block(MakeBlockRef(1));
+        w.I32(0);
+        const QString fn = Path("dwg/plan.jww");
+        EXPECT_TRUE(w.Save(fn));
+        TJwwDocument doc{QString()};
+        EXPECT_TRUE(doc.FileIn(fn));
+        att.SetDisplayMode(true); // pictures, not their frames; every layer shown
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QtCanvas qc(image);
+        TGraph2 surface(&qc);
+        Graph = &surface;
+        doc.GLDrawALL();
+        Graph = &g;
+        EXPECT_EQ(surface.PictureBudget, (qint64(128) << 20) - 40 * 20) << outer << "x" << inner;
+        return image;
+    };
+    EXPECT_EQ(render(20, 10), render(2, 1));
+}
+
+} // namespace
