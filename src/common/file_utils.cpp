@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -120,4 +121,13 @@ void CopyFileBlk(const QString& src, const QString& dst) {
     if (CopyBlocks(in, out)) return;
     out.close();
     out.remove();
+}
+
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return true;
+    error = out.errorString();
+    out.cancelWriting();
+    return false;
 }

@@ -33,3 +33,7 @@ TDateTime FileDosTime(const QString& path);
 // Copies in blocks of 4096 bytes; a failed copy leaves no destination file behind. A source
 // that cannot be opened, or a destination that is the source itself, copies nothing.
 void CopyFileBlk(const QString& src, const QString& dst);
+// Writes bytes as the whole of path: into a temporary file in path's folder, flushed to disk and
+// renamed over path only once complete. On failure path is left as it was, no temporary file
+// stays behind, and error says why.
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString& error);

@@ -106,7 +106,10 @@ QString IntStr(long long n) {
 
 // Delphi's FloatToStr: the value rounded to 15 significant digits, fixed notation when it has
 // at most 15 integer digits and is at least 0.00001 in magnitude, otherwise "d.dddE[-]x".
-QString FltStr(double x) {
+namespace {
+
+// FltStr's digits with the given decimal separator.
+QString FltText(double x, const QString& point) {
     if (std::isnan(x)) return QStringLiteral("NAN");
     if (std::isinf(x)) return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (x == 0) return QStringLiteral("0");
@@ -121,17 +124,27 @@ QString FltStr(double x) {
     QString out = x < 0 ? QStringLiteral("-") : QString();
     if (exp >= -5 && exp < 15) {
         if (exp < 0) {
-            out += u'0' + DecimalPoint() + QString(-exp - 1, u'0') + digits;
+            out += u'0' + point + QString(-exp - 1, u'0') + digits;
         } else if (digits.size() <= exp + 1) {
             out += digits + QString(exp + 1 - digits.size(), u'0');
         } else {
-            out += digits.left(exp + 1) + DecimalPoint() + digits.mid(exp + 1);
+            out += digits.left(exp + 1) + point + digits.mid(exp + 1);
         }
         return out;
     }
     out += digits.left(1);
-    if (digits.size() > 1) out += DecimalPoint() + digits.mid(1);
+    if (digits.size() > 1) out += point + digits.mid(1);
     return out + u'E' + QString::number(exp);
+}
+
+} // namespace
+
+QString FltStr(double x) {
+    return FltText(x, DecimalPoint());
+}
+
+QString FltStrDot(double x) {
+    return FltText(x, QStringLiteral("."));
 }
 
 QString FixStr(double x, int n) {

@@ -20,5 +20,7 @@ double StrToFltZ(const QString& s);
 
 QString IntStr(long long n);
 QString FltStr(double x);
+// FltStr with "." whatever the locale: for the numbers files carry.
+QString FltStrDot(double x);
 QString FixStr(double x, int n);
 QString NumStr(double x, int n);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dos/dos_header_fields.h"
+#include "dos/jwc_header_text.h"
 #include "dos/jwc_records.h"
 
 #include <QByteArray>
@@ -72,8 +74,17 @@ public:
 protected:
     // Header block 1: the identifier and the two comments.
     bool IdentBlock(QString& jwID, QString& comment1, QString& comment2);
-    // A header block of count values as text.
-    bool ParaBlock(int count, QStringList& para);
+    // A header block read into the fields that visit(f) hands to f(kind, field); para is the
+    // header's scratch list of the block's values.
+    template <class Visit>
+    bool FieldBlock(QStringList& para, Visit visit) {
+        int count = 0;
+        visit([&count](TParaKind, const auto&) { ++count; });
+        if (!ParaBlock(count, para)) return false;
+        int i = 0;
+        visit([&](TParaKind kind, auto& field) { Assign(kind, para[i++], field); });
+        return true;
+    }
     // A count the rest of the file cannot hold is cut to what it could, so that no table
     // outgrows the file; the read then fails at the cut. A negative count is none.
     int Bounded(int& count, int recordBytes) const;
@@ -91,6 +102,11 @@ protected:
 
 private:
     bool Block(QByteArray& bytes);
+    bool ParaBlock(int count, QStringList& para);
+    static void Assign(TParaKind kind, const QString& value, int& field) {
+        field = kind == TParaKind::Address ? ParaAddress(value) : ParaInt(value);
+    }
+    static void Assign(TParaKind, const QString& value, float& field) { field = ParaNum(value); }
 
     int maxRecords;
     int taken = 0;

@@ -23,6 +23,29 @@ public:
 
     void DataInit() override;
     void DataFree();
+    // The header and fixed tables of a new drawing (A0, text types 1..10, every layer shown);
+    // the counts and the entity tables stay.
+    void DataDefaultSet();
+
+    // Building a document: AddEntPre makes room, each AddEnt… appends one record (millimetres,
+    // stored as Single; pens, line types, text types and layers clamped, flags from fl), and
+    // AddEntPost cuts the tables to the records and sets the header counts. Call it before
+    // drawing or writing.
+    bool AddEntPre();
+    bool AddEntPost();
+    bool AddEntLine(int lg, int ly, int co, int tp, int fl, double px1, double py1, double px2,
+                    double py2);
+    bool AddEntArc(int lg, int ly, int co, int tp, int fl, double px, double py, double pr,
+                   double ph, double psa, double pea, double pka);
+    bool AddEntMoji(int lg, int ly, int mn, int fl, double px1, double py1, double px2, double py2,
+                    const QString& ps);
+    bool AddEntTen(int lg, int ly, int co, int fl, double px, double py);
+    // False when the 100 virtual points are taken, or before the fixed tables are sized.
+    bool AddEntVten(int lg, int ly, double px, double py);
+    // Writes the drawing, replacing FName only once the whole file is written; false when it
+    // cannot be written or holds what the format cannot carry. The texts and names are cleaned
+    // in the document as they are written.
+    bool FileOut(const QString& FName);
 
     // The 256 layers of GraAtt: states from the flags, scales from the groups.
     void SetGAttLayer() const;

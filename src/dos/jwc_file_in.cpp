@@ -23,9 +23,6 @@ public:
     bool ReadBody();
 
 private:
-    void AssignBlock2();
-    void AssignBlock3();
-    void AssignBlock4();
     void SetDataUnit();
     void ReadTables();
     bool ReadPool();
@@ -35,71 +32,6 @@ private:
     TJwcData& doc;
     TEntJwcHeader& h;
 };
-
-void TJwcReader::AssignBlock2() {
-    const QStringList& v = h.para;
-    int* counts[] = {&h.lineCount, &h.arcCount, &h.mojiCount, &h.tenCount, &h.vtenCount,
-                     &h.curFno,    &h.curMfno,  &h.curMlcol,  &h.curMpcol};
-    for (int k = 0; k < 9; ++k)
-        *counts[k] = ParaInt(v[k]);
-    h.wLayScale = ParaNum(v[9]);
-    h.wLayNo = ParaInt(v[10]);
-    h.psize = ParaInt(v[11]);
-    h.lcol = ParaInt(v[12]);
-    h.ltyp = ParaInt(v[13]);
-    h.plotOrgX = ParaNum(v[14]);
-    h.plotOrgY = ParaNum(v[15]);
-    h.lpitch1 = ParaNum(v[16]);
-    h.lpitch2 = ParaNum(v[17]);
-    h.drawtime = ParaInt(v[18]);
-    for (int k = 1; k <= 6; ++k)
-        h.penWidth[k] = ParaInt(v[18 + k]);
-    float* grid[] = {&h.gridX, &h.gridY, &h.gridOrgX, &h.gridOrgY, &h.gridScale};
-    for (int k = 0; k < 5; ++k)
-        *grid[k] = ParaNum(v[25 + k]);
-    h.drawWidth = ParaInt(v[30]);
-    if (h.drawWidth == 0) h.drawWidth = 518;
-    h.flgPthin = ParaInt(v[31]);
-}
-
-void TJwcReader::AssignBlock3() {
-    const QStringList& v = h.para;
-    float* moves[] = {&h.mvDist, &h.mtDist, &h.arLen, &h.arAng};
-    for (int k = 0; k < 4; ++k)
-        *moves[k] = ParaNum(v[k]);
-    int* flags[] = {&h.locMR, &h.flgMconma, &h.flgMzeros, &h.typLside, &h.mvUnit, &h.mvKeta};
-    for (int k = 0; k < 6; ++k)
-        *flags[k] = ParaInt(v[4 + k]);
-    float* offsets[] = {&h.sOfsetXL, &h.sOfsetXM, &h.sOfsetXR,
-                        &h.sOfsetYD, &h.sOfsetYM, &h.sOfsetYT};
-    for (int k = 0; k < 6; ++k)
-        *offsets[k] = ParaNum(v[10 + k]);
-    h.s1len = ParaInt(v[16]);
-    h.sOrgXm = ParaInt(v[17]);
-    h.sOrgYm = ParaInt(v[18]);
-    h.dlinDistB = ParaNum(v[19]);
-    for (int k = 1; k <= 5; ++k)
-        h.dlinDist[k] = ParaNum(v[19 + k]);
-    h.svScrnOX = ParaNum(v[25]);
-    h.svScrnOY = ParaNum(v[26]);
-    h.svScrnScl = ParaNum(v[27]);
-}
-
-void TJwcReader::AssignBlock4() {
-    const QStringList& v = h.para;
-    h.sBufAdr1 = ParaAddress(v[0]);
-    h.sBufAdr2 = ParaAddress(v[1]);
-    float* zooms[] = {&h.subZm0X, &h.subZm0Y, &h.subZm0S, &h.subZm1X, &h.subZm1Y,
-                      &h.subZm1S, &h.subZm2X, &h.subZm2Y, &h.subZm2S, &h.subZm3X,
-                      &h.subZm3Y, &h.subZm3S, &h.subZm4X, &h.subZm4Y, &h.subZm4S};
-    for (int k = 0; k < 15; ++k)
-        *zooms[k] = ParaNum(v[2 + k]);
-    h.hiIdo = ParaNum(v[17]);
-    h.hiHi = ParaNum(v[18]);
-    h.hiTaka = ParaNum(v[19]);
-    h.flgHok = ParaInt(v[20]);
-    h.flg25Dm = ParaInt(v[21]);
-}
 
 // Millimetres per drawing unit: the paper's width over the drawing's width in units; a paper
 // code without a size leaves the units as millimetres.
@@ -112,12 +44,11 @@ void TJwcReader::SetDataUnit() {
 bool TJwcReader::ReadHeader() {
     if (!IdentBlock(h.jwID, h.comment1, h.comment2)) return false;
     h.scaleF = h.jwID.size() > kScaleFAt && h.jwID[kScaleFAt] == u'f';
-    if (!ParaBlock(32, h.para)) return false;
-    AssignBlock2();
-    if (!ParaBlock(28, h.para)) return false;
-    AssignBlock3();
-    if (!ParaBlock(22, h.para)) return false;
-    AssignBlock4();
+    if (!FieldBlock(h.para, [this](auto&& f) { JwcBlock2(h, f); })) return false;
+    if (h.drawWidth == 0) h.drawWidth = 518;
+    if (!FieldBlock(h.para, [this](auto&& f) { JwcBlock3(h, f); }) ||
+        !FieldBlock(h.para, [this](auto&& f) { JwcBlock4(h, f); }))
+        return false;
     h.para.clear();
     SetDataUnit();
     return true;

@@ -30,11 +30,15 @@ TJwkData::~TJwkData() {
 void TJwkData::DataInit() {
     lineN = arcN = tenN = mojiN = 0;
     Enthd = TEntJwkHeader();
-    EntMjtp = kJwkMojiTypes;
+    ResetMojiTypes();
     EntLine.clear();
     EntArc.clear();
     EntTen.clear();
     EntMoji.clear();
+}
+
+void TJwkData::ResetMojiTypes() {
+    EntMjtp = kJwkMojiTypes;
 }
 
 void TJwkData::DataFree() {

@@ -23,6 +23,25 @@ public:
 
     void DataInit() override;
     void DataFree();
+    // The header of a new symbol and the default text types; the counts and entity tables stay.
+    void DataDefaultSet();
+
+    // Building a document: AddEntPre makes room, each AddEnt… appends one record (millimetres,
+    // stored as Single; pens, line types, text types and layers clamped, flags from fl), and
+    // AddEntPost cuts the tables to the records, sets the header counts and, for a symbol with
+    // records, dispScale from its extents (which it leaves in ExtX1 .. ExtY2). Call it before
+    // drawing or writing.
+    bool AddEntPre();
+    bool AddEntPost();
+    bool AddEntLine(int lg, int ly, int co, int tp, int fl, double px1, double py1, double px2,
+                    double py2);
+    bool AddEntArc(int lg, int ly, int co, int tp, int fl, double px, double py, double pr,
+                   double ph, double psa, double pea, double pka);
+    bool AddEntMoji(int lg, int ly, int mn, int fl, double px1, double py1, double px2, double py2,
+                    const QString& ps);
+    bool AddEntTen(int lg, int ly, int co, int fl, double px, double py);
+    // Writes the symbol as JWC's FileOut writes a drawing.
+    bool FileOut(const QString& FName);
 
     // Every layer shown, at the scale 1 / scale.
     void SetGAttLayer() const;
@@ -50,4 +69,7 @@ protected:
     bool ReadBody(ByteCursor& in, int limit) override;
     void CutToRead() override;
     void Comments(QString& comment1, QString& comment2) const override;
+
+private:
+    void ResetMojiTypes();
 };

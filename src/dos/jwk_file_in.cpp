@@ -26,19 +26,9 @@ private:
 // A scale that is no usable divisor (not above 1e-14) is 1.
 bool TJwkReader::ReadHeader() {
     if (!IdentBlock(h.jwID, h.comment1, h.comment2)) return false;
-    if (!ParaBlock(9, h.para)) return false;
-    const QStringList& v = h.para;
-    h.lineCount = ParaInt(v[0]);
-    h.arcCount = ParaInt(v[1]);
-    h.tenCount = ParaInt(v[2]);
-    h.mojiCount = ParaInt(v[3]);
-    h.org_x = ParaNum(v[4]);
-    h.org_y = ParaNum(v[5]);
-    h.dispScale = ParaNum(v[6]);
-    h.strSpace = ParaInt(v[7]);
-    h.scale = ParaNum(v[8]);
-    if (!(h.scale > kSmallestScale)) h.scale = 1.0f;
+    if (!FieldBlock(h.para, [this](auto&& f) { JwkBlock2(h, f); })) return false;
     h.para.clear();
+    if (!(h.scale > kSmallestScale)) h.scale = 1.0f;
     return true;
 }
 

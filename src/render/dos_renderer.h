@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/basic_types.h"
+#include "dos/dos_extents.h"
 #include "dos/jwc_data.h"
 #include "dos/jwk_data.h"
 
@@ -44,10 +45,3 @@ public:
 private:
     const TJwkData& doc;
 };
-
-// Sets the drawing extents (ExtX1 .. ExtY2). A drawing's box starts at its first line, arc,
-// non-degenerate text, point or virtual point; a symbol's at its origin. Arcs count by their
-// ends and the axis points they pass, texts by both ends unless degenerate. A box that is one
-// point is widened by 10 every way; a drawing without points gets the start-up box.
-void GetMinMaxZahyo(const TJwcData& doc);
-void GetMinMaxZahyo(const TJwkData& doc);

@@ -1,4 +1,4 @@
-#include "render/extents_box.h"
+#include "common/extents_box.h"
 #include "render/jww_renderer.h"
 
 #include "common/geometry.h"

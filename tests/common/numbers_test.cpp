@@ -188,6 +188,9 @@ TEST(Numbers, FltStrUsesLocaleDecimalSeparator) {
     EXPECT_EQ(FltStr(1234.5), "1234,5");
     EXPECT_EQ(FltStr(1.5e20), "1,5E20");
     EXPECT_EQ(FltStr(0.00001), "0,00001");
+    // What files carry never follows the locale.
+    EXPECT_EQ(FltStrDot(1234.5), "1234.5");
+    EXPECT_EQ(FltStrDot(-1.5e20), "-1.5E20");
 }
 
 TEST(Numbers, FixStr) {

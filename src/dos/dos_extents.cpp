@@ -1,5 +1,8 @@
-#include "render/dos_renderer.h"
-#include "render/extents_box.h"
+#include "dos/dos_extents.h"
+#include "dos/jwc_data.h"
+#include "dos/jwk_data.h"
+
+#include "common/extents_box.h"
 
 #include "common/geometry.h"
 
