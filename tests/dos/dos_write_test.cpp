@@ -124,6 +124,25 @@ TEST_F(DosWriteTest, BuiltDrawingsAndSymbolsRoundTrip) {
     EXPECT_FLOAT_EQ(symbol.Enthd.dispScale, jwk.Enthd.dispScale);
 }
 
+// The samples read, written and read again: the same records, and the second writing gives the
+// same bytes as the first.
+TEST_F(DosWriteTest, SamplesRoundTrip) {
+    const QString examples = QStringLiteral(RUROZU_EXAMPLES_DIR "/");
+    TJwcData plan, planBack;
+    ASSERT_TRUE(plan.FileIn(examples + "old_house.jwc"));
+    ASSERT_TRUE(plan.FileOut(Path("plan.jwc")));
+    ASSERT_TRUE(planBack.FileIn(Path("plan.jwc")));
+    ExpectSameRecords(plan, planBack);
+    EXPECT_EQ(Contents(Path("plan.jwc")), Contents(examples + "old_house.jwc"));
+
+    TJwkData symbol, symbolBack;
+    ASSERT_TRUE(symbol.FileIn(examples + "wc_symbol.jwk"));
+    ASSERT_TRUE(symbol.FileOut(Path("wc.jwk")));
+    ASSERT_TRUE(symbolBack.FileIn(Path("wc.jwk")));
+    ExpectSameRecords(symbol, symbolBack);
+    EXPECT_EQ(Contents(Path("wc.jwk")), Contents(examples + "wc_symbol.jwk"));
+}
+
 // Pens and line types are normalised in the file only; Word group scales round halves to even.
 TEST_F(DosWriteTest, WhatIsNormalisedOnTheWayOut) {
     TJwcData d;
