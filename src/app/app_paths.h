@@ -27,4 +27,9 @@ struct TAppPaths {
     QString JwfFile() const;
     // The shared parent of the per-process image folders, removed at exit when empty.
     QString TempRoot() const;
+    // Removes from TempRoot the image folders of instances that have ended without removing
+    // theirs (killed, or crashed). A folder whose process id is in use is kept, whatever program
+    // has the id now; only real folders named exactly as an instance names its own are touched,
+    // and links inside them are removed, never followed.
+    void RemoveOrphanedTempDirs() const;
 };

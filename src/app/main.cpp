@@ -1,11 +1,16 @@
 #include "app/app_paths.h"
 #include "app/main_window.h"
+#include "common/clean_exit.h"
 #include "version.h"
+#ifdef Q_OS_UNIX
+#include "app/quit_on_signal.h"
+#endif
 
 #include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -68,13 +73,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#ifdef Q_OS_UNIX
+    BlockExitSignals(); // until the event loop can hear them; a signal meanwhile waits
+#endif
+    const std::unique_ptr<TTempFolder> runtimeFolder = UsePrivateRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rurozu"));
     QApplication::setApplicationVersion(QStringLiteral(RUROZU_VERSION));
+#ifdef Q_OS_UNIX
+    const TQuitOnSignal quitOnSignal;
+#endif
 
     const TAppPaths paths = TAppPaths::ForThisProgram();
+    paths.RemoveOrphanedTempDirs();
     TForm1 form(paths, MakeJwDocuments(paths.TempDir));
     form.show();
     if (!files.isEmpty()) form.JwFileOpen(files.constFirst());
-    return app.exec();
+    const int status = app.exec();
+    form.close(); // still open when a signal ended the loop
+    return status;
 }

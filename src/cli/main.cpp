@@ -1,6 +1,7 @@
 #include "cli/info_command.h"
 #include "cli/render_command.h"
 
+#include "common/clean_exit.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,42 +34,41 @@ const char kDescription[] =
     "                          opening it, fitted into WxH pixels (default 1600x1200),\n"
     "                          and writes it as PNG.";
 
-QtMessageHandler qtHandler = nullptr;
-
-// Qt warns when a process outside a desktop session has no XDG runtime folder (servers,
-// containers, CI); it takes a fallback, and nothing here uses the folder.
-void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
-                              const QString& message) {
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    qtHandler(type, context, message);
-}
-
 } // namespace
 
 // The documents and renderers of the viewer, without a window: for scripts and servers.
 int main(int argc, char** argv) {
+#ifdef Q_OS_UNIX
+    CleanUpOnExitSignals(); // before Qt starts any thread
+#endif
     // Rendering needs the GUI application (fonts, images) but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
+    const std::unique_ptr<TTempFolder> runtimeFolder = UsePrivateRuntimeFolder();
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(qtHandler);
     QCoreApplication::setApplicationName(QStringLiteral("rurozu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUROZU_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
                                  QStringLiteral("command [options] [arguments]"));
     // Everything from the command on belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.process(app);
+    // Not QCommandLineParser::process: it ends the program with exit(), past the clean-up of
+    // the runtime folder.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "rurozu-cli: %s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(versionOption)) {
+        std::puts("rurozu-cli " RUROZU_VERSION);
+        return 0;
+    }
 
     const QStringList args = parser.positionalArguments();
-    if (args.isEmpty()) {
+    if (args.isEmpty() || parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }

@@ -1,10 +1,12 @@
 #include "cli/render_command.h"
 #include "cli/command_support.h"
 
+#include "common/clean_exit.h"
 #include "common/file_utils.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -30,11 +32,31 @@ int CannotWrite(const QString& path, const QString& why, QTextStream& err) {
     return kExitCannotOpen;
 }
 
-// OUT is opened before the drawing is read, so that a bad OUT costs no rendering; it is
-// replaced only by a complete PNG, and a failed render leaves it as it was.
-int Render(const QString& path, const QString& outPath, QSize size, QTextStream& err) {
+// Why OUT cannot be written, empty when it can: tried before the drawing is read, so that a bad
+// OUT costs no rendering. The trial's temporary file is gone again before a signal is served.
+QString WriteProblem(const QString& outPath) {
+    const TCleanupHold hold;
+    QSaveFile trial(outPath);
+    return trial.open(QIODevice::WriteOnly) ? QString() : trial.errorString();
+}
+
+// OUT is replaced only by the complete PNG, which is made in memory first so that a signal
+// waits only for the write, never for the encoding; a failed write leaves OUT as it was. The
+// result is what went wrong, empty when OUT was written.
+QString WritePng(const QString& outPath, const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QStringLiteral("cannot encode the image");
+    const TCleanupHold hold;
     QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) return CannotWrite(outPath, out.errorString(), err);
+    if (out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit()) return {};
+    return out.errorString();
+}
+
+int Render(const QString& path, const QString& outPath, QSize size, QTextStream& err) {
+    if (const QString why = WriteProblem(outPath); !why.isEmpty())
+        return CannotWrite(outPath, why, err);
 
     const TJwRender r = RenderJwFile(path, size);
     if (r.result == TOpenResult::Unrecognised) {
@@ -53,8 +75,8 @@ int Render(const QString& path, const QString& outPath, QSize size, QTextStream&
             << " pixels\n";
         return kExitCannotOpen;
     }
-    if (!r.image.save(&out, "PNG") || !out.commit())
-        return CannotWrite(outPath, out.errorString(), err);
+    if (const QString why = WritePng(outPath, r.image); !why.isEmpty())
+        return CannotWrite(outPath, why, err);
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "render/render_session.h"
 
+#include "common/clean_exit.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
@@ -7,8 +8,6 @@
 #include "graphics/tgraph2.h"
 #include "graphics/view_state.h"
 #include "render/jw_kinds.h"
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -97,9 +96,8 @@ TJwRender RenderJwFile(const QString& fn, QSize size) {
     if (!kind) return r;
     TgraAttribute att;
     const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
-    const QTemporaryDir images;
-    const std::unique_ptr<TJwDocument> doc =
-        kind->make(images.isValid() ? images.path() : QString());
+    const TTempFolder images;
+    const std::unique_ptr<TJwDocument> doc = kind->make(images.Path());
     r.result = OpenJwView(*doc, fn, size);
     if (r.result == TOpenResult::Unrecognised) return r;
     r.error = doc->LastError();

@@ -54,7 +54,8 @@ struct TJwRender {
 };
 
 // A drawing of a kind with a reader as the window shows it right after opening it in a panel of
-// size pixels: OpenJwView with an attribute table and a picture folder of its own (removed
-// afterwards), then RenderView. GraAtt and Graph are restored afterwards; the view state and the
-// extents keep the drawing's. Any other file is Unrecognised.
+// size pixels: OpenJwView with an attribute table and a picture folder of its own (a TTempFolder,
+// removed afterwards or by the clean-up after a signal), then RenderView. GraAtt and Graph are
+// restored afterwards; the view state and the extents keep the drawing's. Any other file is
+// Unrecognised.
 TJwRender RenderJwFile(const QString& fn, QSize size);
