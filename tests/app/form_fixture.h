@@ -42,10 +42,12 @@ public:
         return true;
     }
     void Accept(TJwDocumentVisitor&) const override {}
+    QStringList SkippedPictures() const override { return skipped; }
 
     bool checkResult = true;
     bool readResult = true;
     bool hasPaper = false;
+    QStringList skipped;
     double paper[4] = {};
 
 private:

@@ -205,6 +205,18 @@ TEST_F(MainWindowTest, PartlyReadFileWarnsOnceAndStillOpens) {
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
 }
 
+// Pictures left packed for the budget are named once, after the first draw's status.
+TEST_F(MainWindowTest, SkippedPicturesAreNamedOnTheStatusLine) {
+    auto form = MakeForm();
+    fakes[2]->skipped = QStringList({"bomb1.bmp", "bomb2.bmp"});
+    form->JwFileOpen(MakeFile("bombs.jww"));
+    const QString status = form->Label2->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("描画完了："))) << qPrintable(status);
+    EXPECT_TRUE(status.endsWith(QStringLiteral("bomb1.bmp、bomb2.bmp"))) << qPrintable(status);
+    form->dispDraw();
+    EXPECT_FALSE(form->Label2->text().contains(QStringLiteral("bomb1.bmp")));
+}
+
 TEST_F(MainWindowTest, FileTimeIsRoundedDownToTwoSeconds) {
     auto form = MakeForm();
     const QString fn = MakeFile("timed.jww");
