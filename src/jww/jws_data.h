@@ -35,6 +35,9 @@ public:
     void BindImageExplode() const;
     void BindImagePack();
 
+    // Writes the figure as JWW's FileOut writes a drawing.
+    bool FileOut(const QString& FName, int Ver);
+
 private:
     bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) override;
     bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,

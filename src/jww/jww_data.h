@@ -38,6 +38,10 @@ public:
     QStringList BindImageExplode() const;
     void BindImagePack();
 
+    // Writes the drawing as a file of version Ver, replacing FName only once the whole file is
+    // written; false (LastError says why) when it cannot be, FName then left as it was.
+    bool FileOut(const QString& FName, int Ver);
+
     // The paper's long and short side in millimetres, by the header's paper code.
     void GetPaperSize(double& px, double& py) const;
 

@@ -56,6 +56,10 @@ public:
     // The fonts the texts and dimension texts name, in the drawing and in its blocks.
     void GetFontNames();
     int GetFontNamesIndex(const QString& s) const;
+    // The writer's options: bits 0x01 and 0x08 shorten picture names, 0x20 writes every string
+    // as UTF-16; any n outside 0..63 is 0.
+    void SetFileOutOption(int n);
+
     // Shift or scale the drawing's own entities; block definitions keep their coordinates.
     void MoveEntALL(double dx, double dy);
     void ScaleEntALL(double cx, double cy, double sc);
