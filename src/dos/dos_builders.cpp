@@ -1,4 +1,5 @@
 #include "dos/dos_builders.h"
+#include "dos/dos_data.h"
 
 namespace {
 
@@ -85,4 +86,32 @@ TEntJwcMoji2 DosBuildMoji(int lg, int ly, int mn, int fl, double px1, double py1
 
 TEntJwcTen DosBuildTen(int lg, int ly, int co, int fl, double px, double py) {
     return {float(px), float(py), DosLayer(lg, ly), std::uint8_t(DosPen(co)), ArcPointFlags(fl), 0};
+}
+
+bool TJwDosData::AddEntPre() {
+    DosMakeRoom(*this);
+    return true;
+}
+
+bool TJwDosData::AddEntLine(int lg, int ly, int co, int tp, int fl, double px1, double py1,
+                            double px2, double py2) {
+    DosAppend(EntLine, lineN, DosBuildLine(lg, ly, co, tp, fl, px1, py1, px2, py2));
+    return true;
+}
+
+bool TJwDosData::AddEntArc(int lg, int ly, int co, int tp, int fl, double px, double py, double pr,
+                           double ph, double psa, double pea, double pka) {
+    DosAppend(EntArc, arcN, DosBuildArc(lg, ly, co, tp, fl, px, py, pr, ph, psa, pea, pka));
+    return true;
+}
+
+bool TJwDosData::AddEntMoji(int lg, int ly, int mn, int fl, double px1, double py1, double px2,
+                            double py2, const QString& ps) {
+    DosAppend(EntMoji, mojiN, DosBuildMoji(lg, ly, mn, fl, px1, py1, px2, py2, ps));
+    return true;
+}
+
+bool TJwDosData::AddEntTen(int lg, int ly, int co, int fl, double px, double py) {
+    DosAppend(EntTen, tenN, DosBuildTen(lg, ly, co, fl, px, py));
+    return true;
 }

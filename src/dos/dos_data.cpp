@@ -91,3 +91,15 @@ bool TJwDosData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
     if (preview) CutToRead();
     return ok || Failed();
 }
+
+void TJwDosData::EmptyRecords() {
+    lineN = arcN = mojiN = tenN = 0;
+    EntLine.clear();
+    EntArc.clear();
+    EntMoji.clear();
+    EntTen.clear();
+}
+
+TEntJwcMojiType TJwDosData::MojiType(int no) const {
+    return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
+}

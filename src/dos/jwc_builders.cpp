@@ -55,36 +55,8 @@ void TJwcData::DataDefaultSet() {
     EntLay.fill({1, 1, QString()}, kLayers);
 }
 
-bool TJwcData::AddEntPre() {
-    DosMakeRoom(*this);
-    return true;
-}
-
 bool TJwcData::AddEntPost() {
     CutToFilled(*this);
-    return true;
-}
-
-bool TJwcData::AddEntLine(int lg, int ly, int co, int tp, int fl, double px1, double py1,
-                          double px2, double py2) {
-    DosAppend(EntLine, lineN, DosBuildLine(lg, ly, co, tp, fl, px1, py1, px2, py2));
-    return true;
-}
-
-bool TJwcData::AddEntArc(int lg, int ly, int co, int tp, int fl, double px, double py, double pr,
-                         double ph, double psa, double pea, double pka) {
-    DosAppend(EntArc, arcN, DosBuildArc(lg, ly, co, tp, fl, px, py, pr, ph, psa, pea, pka));
-    return true;
-}
-
-bool TJwcData::AddEntMoji(int lg, int ly, int mn, int fl, double px1, double py1, double px2,
-                          double py2, const QString& ps) {
-    DosAppend(EntMoji, mojiN, DosBuildMoji(lg, ly, mn, fl, px1, py1, px2, py2, ps));
-    return true;
-}
-
-bool TJwcData::AddEntTen(int lg, int ly, int co, int fl, double px, double py) {
-    DosAppend(EntTen, tenN, DosBuildTen(lg, ly, co, fl, px, py));
     return true;
 }
 

@@ -32,16 +32,12 @@ TJwcData::~TJwcData() {
 }
 
 void TJwcData::DataInit() {
-    lineN = arcN = mojiN = tenN = 0;
+    EmptyRecords();
     Enthd = TEntJwcHeader();
     EntVten.clear();
     EntMjtp.clear();
     EntLgrp.clear();
     EntLay.clear();
-    EntLine.clear();
-    EntArc.clear();
-    EntMoji.clear();
-    EntTen.clear();
 }
 
 void TJwcData::DataFree() {
@@ -75,10 +71,6 @@ double TJwcData::GroupScale(int group) const {
     if (group < 0 || group >= EntLgrp.size()) return 1;
     const double s = EntLgrp[group].scale;
     return s > 0 && std::isfinite(s) ? s : 1;
-}
-
-TEntJwcMojiType TJwcData::MojiType(int no) const {
-    return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
 }
 
 // Entries 1..n of the table, as VirtualPoints() bounds them.

@@ -27,19 +27,8 @@ public:
     // the counts and the entity tables stay.
     void DataDefaultSet();
 
-    // Building a document: AddEntPre makes room, each AddEnt… appends one record (millimetres,
-    // stored as Single; pens, line types, text types and layers clamped, flags from fl), and
-    // AddEntPost cuts the tables to the records and sets the header counts. Call it before
-    // drawing or writing.
-    bool AddEntPre();
+    // The header counts from the records built (see AddEntPre).
     bool AddEntPost();
-    bool AddEntLine(int lg, int ly, int co, int tp, int fl, double px1, double py1, double px2,
-                    double py2);
-    bool AddEntArc(int lg, int ly, int co, int tp, int fl, double px, double py, double pr,
-                   double ph, double psa, double pea, double pka);
-    bool AddEntMoji(int lg, int ly, int mn, int fl, double px1, double py1, double px2, double py2,
-                    const QString& ps);
-    bool AddEntTen(int lg, int ly, int co, int fl, double px, double py);
     // False when the 100 virtual points are taken, or before the fixed tables are sized.
     bool AddEntVten(int lg, int ly, double px, double py);
     // Writes the drawing, replacing FName only once the whole file is written; false when it
@@ -54,28 +43,16 @@ public:
     void MoveEntALL(double dx, double dy);
     void ScaleEntALL(double cx, double cy, double sc);
 
-    std::span<const TEntJwcLine> Lines() const { return FilledPart(EntLine, lineN); }
-    std::span<const TEntJwcArc2> Arcs() const { return FilledPart(EntArc, arcN); }
-    std::span<const TEntJwcMoji2> Texts() const { return FilledPart(EntMoji, mojiN); }
-    std::span<const TEntJwcTen> Points() const { return FilledPart(EntTen, tenN); }
     // Entries 1..vtenCount, never past the table.
     std::span<const TEntJwcVten> VirtualPoints() const;
     // The scale of a layer group; a missing group or a scale that is no usable denominator (0,
     // negative, not finite) counts as 1.
     double GroupScale(int group) const;
-    // The text type of a text; one beyond the table reads as the empty type 0.
-    TEntJwcMojiType MojiType(int no) const;
 
-    int lineN = 0, arcN = 0, mojiN = 0, tenN = 0;
     TEntJwcHeader Enthd;
     QVector<TEntJwcVten> EntVten;       // 101; entries 1..vtenCount in use
-    QVector<TEntJwcMojiType> EntMjtp;   // 12; 0..10 from the file
     QVector<TEntJwcLayerGroup> EntLgrp; // 16
     QVector<TEntJwcLayer> EntLay;       // 256, group * 16 + layer
-    QVector<TEntJwcLine> EntLine;
-    QVector<TEntJwcArc2> EntArc;
-    QVector<TEntJwcMoji2> EntMoji;
-    QVector<TEntJwcTen> EntTen;
 
 protected:
     bool ReadHeader(ByteCursor& in) override;

@@ -28,13 +28,9 @@ TJwkData::~TJwkData() {
 }
 
 void TJwkData::DataInit() {
-    lineN = arcN = tenN = mojiN = 0;
+    EmptyRecords();
     Enthd = TEntJwkHeader();
     ResetMojiTypes();
-    EntLine.clear();
-    EntArc.clear();
-    EntTen.clear();
-    EntMoji.clear();
 }
 
 void TJwkData::ResetMojiTypes() {
@@ -51,10 +47,6 @@ void TJwkData::SetGAttLayer() const {
     GraAtt->SetDefaultLayer();
     for (int n = 0; n < kLayers; ++n)
         GraAtt->SetAttrLayer(n, 1, 1 / Enthd.scale);
-}
-
-TEntJwcMojiType TJwkData::MojiType(int no) const {
-    return no >= 0 && no < EntMjtp.size() ? EntMjtp[no] : TEntJwcMojiType();
 }
 
 void TJwkData::MoveEntALL(double dx, double dy) {
