@@ -7,10 +7,9 @@
 
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
+#include "jww/jww_data.h"
 #include "render/jww_document.h"
 #include "render/render_session.h"
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,34 +115,47 @@ struct Random {
     int Pick(int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(gen); }
 };
 
-// A random pen on a random layer of the first two groups. A braced list is evaluated in order, so
-// the pen, the layer and the group are drawn in that order.
-TEntJwwAttr Attr(Random& r, int ltype) {
-    return MakeAttr(
-        {.ltype = ltype, .pen = r.Pick(1, 9), .layer = r.Pick(0, 15), .group = r.Pick(0, 1)});
+// A random pen on a random layer of the first two groups, drawn in that order.
+struct Place {
+    int pen, layer, group;
+};
+
+Place RandomPlace(Random& r) {
+    const int pen = r.Pick(1, 9);
+    const int layer = r.Pick(0, 15);
+    return {pen, layer, r.Pick(0, 1)};
 }
 
 // Every 20 entities: 10 lines of every line type, 4 arcs (every fourth a whole circle or
 // ellipse), 3 points (two with markers) and 3 solids (every other with its own colour).
-void Entity(JwwTestWriter& w, Random& r, int i) {
+void Entity(TJwwData& d, Random& r, int i) {
     const int slot = i % 20;
     const double x = r.Uniform(0, kWidth), y = r.Uniform(0, kHeight);
     if (slot < 10) {
         const int ltypes[] = {1, 1, 2, 3, 5, 6, 7, 9, 12, 16};
+        const Place p = RandomPlace(r);
         const double len = r.Uniform(2, 40), a = r.Uniform(0, 2 * std::numbers::pi);
-        w.Line({Attr(r, ltypes[slot]), x, y, x + len * std::cos(a), y + len * std::sin(a)});
+        d.AddEntLine(0, p.group, p.layer, p.pen, ltypes[slot], 0, 0, x, y, x + len * std::cos(a),
+                     y + len * std::sin(a));
     } else if (slot < 14) {
+        constexpr int kWhole = 0x08;
         const bool whole = slot == 13;
-        w.Enko({Attr(r, slot == 12 ? 2 : 1), x, y, r.Uniform(1, 20), r.Uniform(0, 6.28),
-                r.Uniform(0.3, 6.28), r.Uniform(0, 3.14), whole ? 0.5 : 1, Cardinal(whole)});
+        const Place p = RandomPlace(r);
+        const double radius = r.Uniform(1, 20), start = r.Uniform(0, 360);
+        const double sweep = r.Uniform(17, 360), tilt = r.Uniform(0, 180);
+        d.AddEntArc(0, p.group, p.layer, p.pen, slot == 12 ? 2 : 1, 0, whole ? kWhole : 0, x, y,
+                    radius, whole ? 0.5 : 1, start, sweep, tilt);
     } else if (slot < 17) {
         const bool marker = slot != 14;
-        w.Ten({Attr(r, marker ? 100 : 1), x, y, 0, Cardinal(r.Pick(1, 11)), r.Uniform(0, 6.28), 1});
+        const Place p = RandomPlace(r);
+        const int code = r.Pick(1, 11);
+        d.AddEntTen(0, p.group, p.layer, p.pen, marker ? code : 0, 0, 0, x, y, r.Uniform(0, 360),
+                    1);
     } else {
-        TEntJwwAttr a = Attr(r, 1);
-        if (slot == 17) a.nPenColor = 10;
+        const Place p = RandomPlace(r);
         const double s = r.Uniform(2, 10);
-        w.Solid({a, x, y, x + s, y, x + s, y + s, x, y + s, 0x00C08040});
+        d.AddEntSolid(0, p.group, p.layer, slot == 17 ? 10 : p.pen, 1, 0, 0, 0x00C08040, x, y,
+                      x + s, y, x + s, y + s, x, y + s);
     }
 }
 
@@ -154,13 +166,11 @@ struct DrawingFile {
 
     DrawingFile() {
         TJwwData d;
-        SetStandardTables(d);
-        JwwTestWriter w(700);
-        w.Header(d).Count(kEntities);
+        d.DataDefaultSet();
         Random r;
         for (int i = 0; i < kEntities; ++i)
-            Entity(w, r, i);
-        if (!w.Count(0).I32(0).Save(path)) path.clear();
+            Entity(d, r, i);
+        if (!d.AddEntPost() || !d.FileOut(path, 700)) path.clear();
     }
 };
 

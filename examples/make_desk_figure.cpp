@@ -1,15 +1,13 @@
 // Writes the sample figure examples/desk_set.jws: a desk with a drawer, two chairs placed as a
-// block, a label, and its base point at the desk's lower left corner.
+// block, a label, and its base point at the desk's lower left corner, through the figure's own
+// builders and writer.
 //
-//     make_desk_figure examples/desk_set.jws
-
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
+//     make_desk_figure OUT.jws
 
 #include "common/text_box.h"
+#include "jww/jws_data.h"
 
 #include <cstdio>
-#include <numbers>
 
 namespace {
 
@@ -18,43 +16,51 @@ constexpr double kScale = 50;
 constexpr double kDeskW = 1400 / kScale;
 constexpr double kDeskD = 700 / kScale;
 constexpr double kChairR = 220 / kScale;
-constexpr Cardinal kChair = 1;
+constexpr int kChair = 0; // the chair's definition index
+// The figure-origin flag the builders give a definition when none is asked for.
+constexpr int kFigureOrigin = 4;
 
-const TEntJwwAttr kOutline = MakeAttr({.ltype = 1, .pen = 2});
-const TEntJwwAttr kDetail = MakeAttr({.ltype = 1, .pen = 1});
-const TEntJwwAttr kHidden = MakeAttr({.ltype = 2, .pen = 1});
-const TEntJwwAttr kLabel = MakeAttr({.ltype = 1, .pen = 3});
+// Line type and pen of a kind of line.
+struct Style {
+    int ltype, pen;
+};
+constexpr Style kOutline{1, 2}, kDetail{1, 1}, kHidden{2, 1}, kLabel{1, 3};
 
-void Rect(JwwTestWriter& w, TEntJwwAttr a, double x1, double y1, double x2, double y2) {
-    w.Line(MakeLine(a, x1, y1, x2, y1)).Line(MakeLine(a, x2, y1, x2, y2));
-    w.Line(MakeLine(a, x2, y2, x1, y2)).Line(MakeLine(a, x1, y2, x1, y1));
+void Line(TJwsData& d, Style s, double x1, double y1, double x2, double y2) {
+    d.AddEntLine(0, 0, 0, s.pen, s.ltype, 0, 0, x1, y1, x2, y2);
 }
 
-TEntJwwBlock Chair(double x, double y, double turn) {
-    TEntJwwBlock b = MakeBlockRef(kChair, x, y);
-    b.att = kDetail;
-    b.radKaitenKaku = turn;
-    return b;
+void Rect(TJwsData& d, Style s, double x1, double y1, double x2, double y2) {
+    Line(d, s, x1, y1, x2, y1);
+    Line(d, s, x2, y1, x2, y2);
+    Line(d, s, x2, y2, x1, y2);
+    Line(d, s, x1, y2, x1, y1);
 }
 
-TJwsData Header() {
-    TJwsData d;
-    d.Enthd.Mx1 = -2;
-    d.Enthd.My1 = -2 * kChairR - 2;
-    d.Enthd.Mx2 = kDeskW + 2;
-    d.Enthd.My2 = kDeskD + 2 * kChairR + 2;
-    d.EntLgrp.resize(16);
-    for (TEntJwwLayerGroup& g : d.EntLgrp)
-        g.adScale = kScale;
-    return d;
+// The chair placed at (x, y), turned by `turn` degrees.
+void Chair(TJwsData& d, double x, double y, double turn) {
+    d.AddEntBlock(0, 0, 0, kDetail.pen, kDetail.ltype, 0, 0, kChair, x, y, 1, 1, turn);
+}
+
+// The chair: a seat and its back, drawn about its own base point.
+void ChairDefinition(TJwsData& d) {
+    constexpr int kWhole = 0x08;
+    d.AddBlkDef(0, 0, 0, kDetail.pen, kDetail.ltype, 0, 0, kFigureOrigin, QStringLiteral("椅子"));
+    d.AddBlkArc(kChair, 0, 0, 0, kDetail.pen, kDetail.ltype, 0, kWhole, 0, 0, kChairR * 0.8, 1, 0,
+                0, 0);
+    d.AddBlkLine(kChair, 0, 0, 0, kOutline.pen, kOutline.ltype, 0, 0, -kChairR, -kChairR, kChairR,
+                 -kChairR);
+    d.AddBlkDefPost(kChair);
 }
 
 // The label centred in the desk.
-TEntJwwMoji Label() {
+void Label(TJwsData& d) {
     const QString s = QStringLiteral("デスク W1400");
     constexpr double kSize = 2.5;
-    const double x = (kDeskW - SjisMojiWidth(s, kSize, 0)) / 2;
-    return MakeText(kLabel, x, kDeskD / 2 - kSize / 2, s, kSize);
+    const double len = SjisMojiWidth(s, kSize, 0);
+    const double x = (kDeskW - len) / 2, y = kDeskD / 2 - kSize / 2;
+    d.AddEntMoji(0, 0, 0, kLabel.pen, 1, 0, 0, 0, x, y, x + len, y, kSize, kSize, 0, 0,
+                 QStringLiteral("ＭＳ ゴシック"), s);
 }
 
 } // namespace
@@ -64,25 +70,22 @@ int main(int argc, char** argv) {
         std::fputs("usage: make_desk_figure OUT.jws\n", stderr);
         return 2;
     }
-    JwwTestWriter w(700);
-    w.Header(Header()).Count(4 + 2 + 1 + 2);
-    Rect(w, kOutline, 0, 0, kDeskW, kDeskD);
+    TJwsData d;
+    d.DataDefaultSet();
+    for (TEntJwwLayerGroup& g : d.EntLgrp)
+        g.adScale = kScale;
+    ChairDefinition(d);
+    Rect(d, kOutline, 0, 0, kDeskW, kDeskD);
     // The drawer under the top, seen through it.
-    w.Line(MakeLine(kHidden, kDeskW - 500 / kScale, 0, kDeskW - 500 / kScale, kDeskD - 1));
-    w.Line(MakeLine(kHidden, kDeskW - 500 / kScale, kDeskD - 1, kDeskW, kDeskD - 1));
-    w.Moji(Label());
-    w.Block(Chair(kDeskW / 3, -kChairR, 0));
-    w.Block(Chair(2 * kDeskW / 3, kDeskD + kChairR, std::numbers::pi));
-
-    // The chair: a seat and its back, drawn about its own base point.
-    w.Count(1).BlockDef(MakeDefFix(kChair), QStringLiteral("椅子"), 2);
-    TEntJwwEnko seat = MakeArc(0, 0, kChairR * 0.8, 0, 2 * std::numbers::pi, true);
-    seat.att = kDetail;
-    w.Enko(seat);
-    w.Line(MakeLine(kOutline, -kChairR, -kChairR, kChairR, -kChairR));
-
-    if (!w.Save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "make_desk_figure: cannot write %s\n", argv[1]);
+    Line(d, kHidden, kDeskW - 500 / kScale, 0, kDeskW - 500 / kScale, kDeskD - 1);
+    Line(d, kHidden, kDeskW - 500 / kScale, kDeskD - 1, kDeskW, kDeskD - 1);
+    Label(d);
+    Chair(d, kDeskW / 3, -kChairR, 0);
+    Chair(d, 2 * kDeskW / 3, kDeskD + kChairR, 180);
+    d.AddEntPost();
+    if (!d.FileOut(QString::fromLocal8Bit(argv[1]), 700)) {
+        std::fprintf(stderr, "make_desk_figure: cannot write %s: %s\n", argv[1],
+                     qPrintable(d.LastError));
         return 1;
     }
     return 0;

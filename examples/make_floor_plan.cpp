@@ -6,14 +6,16 @@
 //
 //     make_floor_plan OUT.jww
 //
-// The plan is laid out in real millimetres and stored in paper millimetres (divided by 50).
+// The plan is laid out in real millimetres and stored in paper millimetres (divided by 50),
+// through the drawing's own builders and writer.
 
 #include "common/text_box.h"
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
+#include "jww/jww_data.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -28,9 +30,13 @@ namespace {
 constexpr double kScale = 50;
 // The tree block is drawn at a crown of 650 in real millimetres; references scale it.
 constexpr double kTreeRadius = 650;
-constexpr Cardinal kBranchBlock = 1, kTreeBlock = 2;
+// The definitions by their index, in the order they are made.
+constexpr int kBranchBlock = 0, kTreeBlock = 1;
+// The figure-origin flag the builders give a definition when none is asked for.
+constexpr int kFigureOrigin = 4;
 const QString kPhotoName = QStringLiteral("site_photo.bmp");
 constexpr double kPi = std::numbers::pi;
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 constexpr double kHalfWall = 60; // walls are 120 thick
 constexpr double kColumn = 150;
 
@@ -45,9 +51,49 @@ double P(double realMm) {
     return realMm / kScale;
 }
 
+// Radians to the degrees the builders take.
+double Deg(double rad) {
+    return rad * 180 / kPi;
+}
+
 constexpr int ColorRef(int r, int g, int b) {
     return r | g << 8 | b << 16;
 }
+
+// The sample's pens 0..9, screen and printer alike: colour, width in 1/100 mm, point radius in
+// mm. 0 is the background; 9 draws auxiliary lines.
+struct Pen {
+    int color, width;
+    double tenR;
+};
+constexpr Pen kPens[] = {
+    {ColorRef(255, 255, 255), 0, 0},  {ColorRef(0, 160, 160), 13, 0.3},
+    {ColorRef(0, 0, 0), 35, 0.3},     {ColorRef(0, 160, 0), 25, 0.3},
+    {ColorRef(192, 128, 0), 18, 0.3}, {ColorRef(192, 0, 192), 25, 0.3},
+    {ColorRef(0, 0, 255), 18, 0.3},   {ColorRef(0, 128, 128), 50, 0.4},
+    {ColorRef(255, 0, 128), 18, 0.3}, {ColorRef(255, 128, 255), 13, 0.3},
+};
+
+// Line types 2..9: 32 dots, bit 31 first, set bits dashes and clear ones gaps; the pitch is
+// dots per bit.
+struct Ltype {
+    unsigned bits;
+    int pitch;
+};
+constexpr Ltype kLtypes[] = {
+    {0xFFFFF000u, 4}, {0xFFFFFF00u, 8}, {0xF0F0F0F0u, 3}, {0xFFFFF0C0u, 5},
+    {0xFFFF18C0u, 5}, {0xFFFFFF18u, 8}, {0xFFF0F0F0u, 4}, {0xC0C0C0C0u, 3},
+};
+// Random lines 11..15: set bits wave to the left of the line, clear ones to the right; the
+// width is in dots.
+struct RandomLine {
+    unsigned bits;
+    int width, pitch;
+};
+constexpr RandomLine kRandomLines[] = {
+    {0xE63AC72Du, 10, 3}, {0xE63AC72Du, 10, 6}, {0xCC3366CCu, 15, 4},
+    {0xCC3366CCu, 15, 6}, {0xF0C3A50Fu, 20, 5},
+};
 
 // Layers of group 0: state 2 shown, 1 reference only (grey), 0 hidden.
 struct LayerRow {
@@ -75,9 +121,13 @@ enum Layer {
     kDimLay
 };
 
-// Line type, pen and layer of a kind of entity. Pen 10 fills with a solid's own colour; line
-// type 100 marks a point with a marker.
-using Style = AttrFields;
+// Line type, pen and layer of a kind of entity. Pen 10 fills with a solid's own colour. Points
+// take their marker from the point, not from the line type.
+struct Style {
+    int ltype = 1;
+    int pen = 0;
+    int layer = 0;
+};
 constexpr Style kGrid{.ltype = 5, .pen = 1, .layer = kGridLay};
 constexpr Style kGridBubble{.ltype = 1, .pen = 1, .layer = kGridLay};
 constexpr Style kWall{.ltype = 1, .pen = 10, .layer = kWallLay};
@@ -92,8 +142,7 @@ constexpr Style kBoundary{.ltype = 6, .pen = 7, .layer = kSiteLay};
 constexpr Style kHedge{.ltype = 13, .pen = 3, .layer = kSiteLay};
 constexpr Style kPlanting{.ltype = 1, .pen = 3, .layer = kSiteLay};
 constexpr Style kPaving{.ltype = 1, .pen = 2, .layer = kSiteLay};
-constexpr Style kPlainPoint{.ltype = 1, .pen = 2, .layer = kPointLay};
-constexpr Style kMarker{.ltype = 100, .pen = 2, .layer = kPointLay};
+constexpr Style kSurvey{.ltype = 1, .pen = 2, .layer = kPointLay};
 constexpr Style kAux{.ltype = 9, .pen = 9, .layer = kAuxLay};
 constexpr Style kDraft{.ltype = 1, .pen = 2, .layer = kDraftLay};
 constexpr Style kNeighbour{.ltype = 1, .pen = 2, .layer = kNeighbourLay};
@@ -105,18 +154,12 @@ constexpr Style kDimension{.ltype = 1, .pen = 1, .layer = kDimLay};
 // An opening in a wall: from..to along the wall's axis.
 using Span = std::pair<double, double>;
 
-// The entities of the plan by kind, in real millimetres until written.
+// Adds the plan's entities to the drawing, taking real millimetres and degrees.
 struct Plan {
-    QVector<TEntJwwLine> lines;
-    QVector<TEntJwwEnko> arcs;
-    QVector<TEntJwwTen> points;
-    QVector<TEntJwwSolid> solids;
-    QVector<TEntJwwMoji> texts;
-    QVector<TEntJwwSunpo> dimensions;
-    QVector<TEntJwwBlock> blocks;
+    TJwwData& d;
 
     void Line(Style s, double x1, double y1, double x2, double y2) {
-        lines.append(MakeLine(MakeAttr(s), P(x1), P(y1), P(x2), P(y2)));
+        d.AddEntLine(0, 0, s.layer, s.pen, s.ltype, 0, 0, P(x1), P(y1), P(x2), P(y2));
     }
     void Rect(Style s, double x1, double y1, double x2, double y2) {
         Line(s, x1, y1, x2, y1);
@@ -124,10 +167,12 @@ struct Plan {
         Line(s, x2, y2, x1, y2);
         Line(s, x1, y2, x1, y1);
     }
-    // r along the tilt, r * flat across it; angles in radians.
+    // r along the tilt, r * flat across it.
     void Ellipse(Style s, double cx, double cy, double r, double flat, double tilt, double start,
                  double sweep, bool whole) {
-        arcs.append({MakeAttr(s), P(cx), P(cy), P(r), start, sweep, tilt, flat, Cardinal(whole)});
+        constexpr int kWhole = 0x08;
+        d.AddEntArc(0, 0, s.layer, s.pen, s.ltype, 0, whole ? kWhole : 0, P(cx), P(cy), P(r), flat,
+                    start, sweep, tilt);
     }
     void Arc(Style s, double cx, double cy, double r, double start, double sweep) {
         Ellipse(s, cx, cy, r, 1, 0, start, sweep, false);
@@ -135,18 +180,26 @@ struct Plan {
     void Circle(Style s, double cx, double cy, double r) {
         Ellipse(s, cx, cy, r, 1, 0, 0, 0, true);
     }
+    // code 0 is a plain point, others a marker of that shape.
     void Point(Style s, double x, double y, int code = 0, double angle = 0, double size = 1) {
-        points.append({MakeAttr(s), P(x), P(y), 0, Cardinal(code), angle, size});
+        d.AddEntTen(0, 0, s.layer, s.pen, code, 0, 0, P(x), P(y), angle, size);
     }
-    void Quad(Style s, double x1, double y1, double x2, double y2, Cardinal color = 0) {
-        solids.append(MakeQuad(MakeAttr(s), P(x1), P(y1), P(x2), P(y2), color));
+    void Quad(Style s, double x1, double y1, double x2, double y2, int color = 0) {
+        d.AddEntSolid(0, 0, s.layer, s.pen, s.ltype, 0, 0, color, P(x1), P(y1), P(x2), P(y1), P(x2),
+                      P(y2), P(x1), P(y2));
+    }
+    // A text of type ms on the base line from (x1, y1) to (x2, y2) in paper millimetres.
+    void Text(Style s, int fl, int ms, double x1, double y1, double x2, double y2, double size,
+              double angle, const QString& str) {
+        d.AddEntMoji(0, 0, s.layer, s.pen, 1, 0, fl, ms, x1, y1, x2, y2, size, size, 0, angle,
+                     kGothic, str);
     }
 };
 
 // Text sizes are paper millimetres.
 struct TextLook {
     double size;
-    Cardinal kind; // 0 plain, 20000 bold
+    int kind; // 0 plain, 20000 bold
     bool vertical = false;
 };
 constexpr TextLook kRoomName{3.5, 0};
@@ -155,26 +208,21 @@ constexpr TextLook kDimText{2.5, 0};
 constexpr TextLook kTitleText{6, 20000};
 constexpr TextLook kNote{3, 0};
 constexpr TextLook kVerticalNote{3.5, 0, true};
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 // A text centred on the real point (x, y): horizontal texts run to the right, vertical ones
 // downwards.
-TEntJwwMoji Text(Style s, TextLook look, double x, double y, const QString& str) {
+void Text(Plan& p, Style s, TextLook look, double x, double y, const QString& str) {
+    constexpr int kVerticalWriting = 0x04;
     const double len = SjisMojiWidth(str, look.size, 0);
     const double x0 = look.vertical ? P(x) - look.size / 2 : P(x) - len / 2;
     const double y0 = look.vertical ? P(y) + len / 2 : P(y) - look.size / 2;
-    TEntJwwMoji t = MakeText(MakeAttr(s), x0, y0, str, look.size);
-    t.nMojiShu = look.kind;
-    if (look.vertical) {
-        t.att.sFlg = 0x20;
-        t.end_x = t.start_x;
-        t.end_y = t.start_y - len;
-        t.degKakudo = -90;
-    }
-    return t;
+    if (look.vertical)
+        p.Text(s, kVerticalWriting, look.kind, x0, y0, x0, y0 - len, look.size, -90, str);
+    else
+        p.Text(s, 0, look.kind, x0, y0, x0 + len, y0, look.size, 0, str);
 }
 
-const Cardinal kWallColor = ColorRef(80, 80, 80);
+constexpr int kWallColor = ColorRef(80, 80, 80);
 
 // An axis-parallel wall on its centre line, filled between its openings; its ends reach half a
 // wall beyond the centre line, so that corners and crossings close.
@@ -210,12 +258,13 @@ void Sashes(Plan& p, bool across, double c, Span s) {
     }
 }
 
-// A hinged door: closed it points from the hinge at angle `closed` along the wall, open it is
+// A hinged door: closed it points from the hinge at `closed` degrees along the wall, open it is
 // turned a quarter towards `turn` (+1 counter-clockwise, -1 clockwise).
 void Door(Plan& p, double hx, double hy, double width, double closed, int turn) {
-    const double open = closed + turn * kPi / 2;
-    p.Line(kOpening, hx, hy, hx + width * std::cos(open), hy + width * std::sin(open));
-    p.Arc(kOpening, hx, hy, width, turn > 0 ? closed : open, kPi / 2);
+    const double open = closed + turn * 90;
+    const double rad = open / 180 * kPi;
+    p.Line(kOpening, hx, hy, hx + width * std::cos(rad), hy + width * std::sin(rad));
+    p.Arc(kOpening, hx, hy, width, turn > 0 ? closed : open, 90);
 }
 
 void Walls(Plan& p) {
@@ -250,9 +299,9 @@ void Openings(Plan& p) {
     Sashes(p, true, -1820, {3100, 3900}); // sliding bath door
 
     Door(p, 1100, Y1, 800, 0, 1);                                  // front door, opening inwards
-    Door(p, X3, -600, 800, -kPi / 2, -1);                          // hall to living room
-    Door(p, 2730, -1400, 800, kPi / 2, -1);                        // hall to washroom
-    Door(p, 1900, Y2, 800, kPi, -1);                               // hall to bedroom
+    Door(p, X3, -600, 800, -90, -1);                               // hall to living room
+    Door(p, 2730, -1400, 800, 90, -1);                             // hall to washroom
+    Door(p, 1900, Y2, 800, 180, -1);                               // hall to bedroom
     p.Line(kStep, X3 + kHalfWall, -1820, 2730 - kHalfWall, -1820); // the step up from the entrance
 }
 
@@ -288,7 +337,7 @@ void Fixtures(Plan& p) {
     p.Rect(kCabinet, 500, 1000, 850, 3550);
     // Bath tub with its oval inside; wash basin and washing machine.
     p.Rect(kFixture, 3600, -3550, 4450, -1950);
-    p.Ellipse(kFixture, 4025, -2750, 700, 0.5, kPi / 2, 0, 0, true);
+    p.Ellipse(kFixture, 4025, -2750, 700, 0.5, 90, 0, 0, true);
     p.Rect(kFixture, 2900, -560, 3600, -60);
     p.Ellipse(kFixture, 3250, -310, 220, 0.7, 0, 0, 0, true);
     p.Rect(kFixture, 3850, -950, 4450, -350);
@@ -302,19 +351,13 @@ void Site(Plan& p) {
     // Hedge along the north and east sides of the site.
     p.Line(kHedge, kSiteX1 + 400, kSiteY2 - 400, kSiteX2 - 400, kSiteY2 - 400);
     p.Line(kHedge, kSiteX2 - 400, kSiteY2 - 400, kSiteX2 - 400, kSiteY1 + 400);
-    // Trees: the tree block, scaled to each crown, turned, one mirrored.
+    // Trees: the tree block, scaled to each crown, turned (in radians), one mirrored.
     for (const auto& [x, y, r, turn] :
          {std::tuple{5800.0, -5100.0, 650.0, 0.0}, std::tuple{-5900.0, -6000.0, 750.0, 0.5},
           std::tuple{5850.0, 4840.0, -600.0, 1.0}}) {
-        TEntJwwBlock b;
-        b.att = MakeAttr(kPlanting);
-        b.DPKijunTen_x = P(x);
-        b.DPKijunTen_y = P(y);
-        b.dBairitsuX = r / kTreeRadius;
-        b.dBairitsuY = std::abs(r) / kTreeRadius;
-        b.radKaitenKaku = turn;
-        b.nNumber = kTreeBlock;
-        p.blocks.append(b);
+        const Style s = kPlanting;
+        p.d.AddEntBlock(0, 0, s.layer, s.pen, s.ltype, 0, 0, kTreeBlock, P(x), P(y),
+                        r / kTreeRadius, std::abs(r) / kTreeRadius, Deg(turn));
     }
     // Stepping stones from the gate to the porch.
     for (int i = 0; i < 4; ++i)
@@ -327,15 +370,13 @@ void GridLines(Plan& p) {
     for (double x : {X1, X2, X3, X4}) {
         p.Line(kGrid, x, Y1 - kReach, x, Y3 + kReach);
         p.Circle(kGridBubble, x, Y1 - kReach - kBubble, kBubble);
-        p.texts.append(
-            Text(kLabel, kGridLabel, x, Y1 - kReach - kBubble, QStringLiteral("X%1").arg(n++)));
+        Text(p, kLabel, kGridLabel, x, Y1 - kReach - kBubble, QStringLiteral("X%1").arg(n++));
     }
     n = 1;
     for (double y : {Y1, Y2, Y3}) {
         p.Line(kGrid, X1 - kReach, y, X4 + kReach, y);
         p.Circle(kGridBubble, X1 - kReach - kBubble, y, kBubble);
-        p.texts.append(
-            Text(kLabel, kGridLabel, X1 - kReach - kBubble, y, QStringLiteral("Y%1").arg(n++)));
+        Text(p, kLabel, kGridLabel, X1 - kReach - kBubble, y, QStringLiteral("Y%1").arg(n++));
     }
 }
 
@@ -350,51 +391,46 @@ void RoomNames(Plan& p) {
         {1500, -2500, "玄関"},      {1800, -900, "ホール"},
     };
     for (const auto& r : rooms)
-        p.texts.append(Text(kLabel, kRoomName, r.x, r.y, QString::fromUtf8(r.name)));
+        Text(p, kLabel, kRoomName, r.x, r.y, QString::fromUtf8(r.name));
     // The boundary note runs down the east side of the site.
-    p.texts.append(
-        Text(kLabel, kVerticalNote, kSiteX2 + 300, 0, QStringLiteral("隣地境界線（東側）")));
+    Text(p, kLabel, kVerticalNote, kSiteX2 + 300, 0, QStringLiteral("隣地境界線（東側）"));
 }
 
 // A dimension between two real points on a line parallel to them at offset off (to the left of
-// the direction from a to b), in SXF form: extension lines from the points, end points on the
-// dimension line, the measured length as its text.
+// the direction from a to b), in SXF form: extension lines from the points, plain end points on
+// the dimension line, the measured length as its text.
 void Dimension(Plan& p, double ax, double ay, double bx, double by, double off) {
     const double len = std::hypot(bx - ax, by - ay);
     const double ux = (bx - ax) / len, uy = (by - ay) / len; // along
     const double nx = -uy, ny = ux;                          // towards the dimension line
     const double a2x = ax + off * nx, a2y = ay + off * ny;
     const double b2x = bx + off * nx, b2y = by + off * ny;
-    TEntJwwSunpo d;
-    d.att = MakeAttr(kDimension);
-    d.Sen = {MakeAttr(kDimension), P(a2x), P(a2y), P(b2x), P(b2y)};
-    const double gap = 150; // extension lines stop short of the measured points
-    d.Ho1 = {MakeAttr(kDimension), P(ax + gap * nx), P(ay + gap * ny), P(a2x + 100 * nx),
-             P(a2y + 100 * ny)};
-    d.Ho2 = {MakeAttr(kDimension), P(bx + gap * nx), P(by + gap * ny), P(b2x + 100 * nx),
-             P(b2y + 100 * ny)};
-    d.Te1 = {MakeAttr(kDimension), P(a2x), P(a2y)};
-    d.Te2 = {MakeAttr(kDimension), P(b2x), P(b2y)};
-    d.Kt1 = {MakeAttr(kDimension), P(ax), P(ay)};
-    d.Kt2 = {MakeAttr(kDimension), P(bx), P(by)};
-    d.bSxfMode = 1;
+    const double gap = 150;   // extension lines stop short of the measured points
+    const double reach = 100; // and run a little past the dimension line
+    // The text stands just clear of the dimension line, along it, its middle over the line's.
+    const double lift = 150;
     const QString value = QString::number(std::lround(len));
-    const double lift = 150; // the text stands just clear of the dimension line
-    TEntJwwMoji t =
-        Text(kDimension, kDimText, (a2x + b2x) / 2 + lift * nx, (a2y + b2y) / 2 + lift * ny, value);
-    // Along the dimension line, the text's foot on the lifted line.
-    const double tlen = SjisMojiWidth(value, kDimText.size, 0);
+    const double size = kDimText.size;
+    const double tlen = SjisMojiWidth(value, size, 0);
     const double angle = std::atan2(uy, ux);
     const double fx = P((a2x + b2x) / 2 + lift * nx) - tlen / 2 * std::cos(angle);
     const double fy = P((a2y + b2y) / 2 + lift * ny) - tlen / 2 * std::sin(angle);
-    t.start_x = fx;
-    t.start_y = fy;
-    t.end_x = fx + tlen * std::cos(angle);
-    t.end_y = fy + tlen * std::sin(angle);
-    t.degKakudo = angle * 180 / kPi;
-    t.att.nPenWidth = 0x0002; // the text is the measured length
-    d.Moji = t;
-    p.dimensions.append(d);
+    constexpr int kMeasured = 0x0002; // as the text's width: the text is the measured length
+    constexpr int kOn = 1;            // a part that is there, end marks pointing outwards
+    constexpr int kNoMarker = 0;
+    const Style s = kDimension;
+    p.d.AddEntSunpo(0, 0, s.layer, s.pen, s.ltype, 0, 0, P(a2x), P(a2y), P(b2x), P(b2y), s.pen, 1,
+                    kMeasured, 0, kDimText.kind, fx, fy, fx + tlen * std::cos(angle),
+                    fy + tlen * std::sin(angle), size, size, 0, Deg(angle), kGothic, value,
+                    // extension lines
+                    kOn, s.pen, s.ltype, 0, 0, P(ax + gap * nx), P(ay + gap * ny),
+                    P(a2x + reach * nx), P(a2y + reach * ny), kOn, s.pen, s.ltype, 0, 0,
+                    P(bx + gap * nx), P(by + gap * ny), P(b2x + reach * nx), P(b2y + reach * ny),
+                    // end points
+                    kOn, s.pen, kNoMarker, 0, 0, 1, kOn, s.pen, kNoMarker, 0, 0, 1,
+                    // measured points
+                    kOn, s.pen, kNoMarker, 0, 0, P(ax), P(ay), 1, kOn, s.pen, kNoMarker, 0, 0,
+                    P(bx), P(by), 1);
 }
 
 void Dimensions(Plan& p) {
@@ -411,17 +447,15 @@ void Dimensions(Plan& p) {
 // The title under the site, the file's name and date as text variables, and the site photo.
 void Title(Plan& p) {
     const double y = kSiteY1 - 1200;
-    p.texts.append(Text(kTitle, kTitleText, -2500, y, QStringLiteral("平屋の住宅　平面図")));
-    p.texts.append(Text(kTitle, kNote, -4400, y - 1000, QStringLiteral("S=1/50")));
-    p.texts.append(Text(kTitle, kNote, -2400, y - 1000, QStringLiteral("%f")));
-    p.texts.append(Text(kTitle, kNote, 0, y - 1000, QStringLiteral("=f")));
-    TEntJwwMoji photo;
-    photo.att = MakeAttr(kTitle);
-    photo.start_x = P(3000);
-    photo.start_y = P(y - 1600);
-    photo.strFontName = kGothic;
-    photo.str = QStringLiteral("^@BM%temp%") + kPhotoName + QStringLiteral(",45,30");
-    p.texts.append(photo);
+    Text(p, kTitle, kTitleText, -2500, y, QStringLiteral("平屋の住宅　平面図"));
+    Text(p, kTitle, kNote, -4400, y - 1000, QStringLiteral("S=1/50"));
+    Text(p, kTitle, kNote, -2400, y - 1000, QStringLiteral("%f"));
+    Text(p, kTitle, kNote, 0, y - 1000, QStringLiteral("=f"));
+    // The picture, 45 x 30 paper millimetres, stands on its text's base line; the text itself
+    // has no size.
+    const double px = P(3000), py = P(y - 1600), width = 45;
+    p.Text(kTitle, 0, 0, px, py, px + width, py, 0, 0,
+           QStringLiteral("^@BM%temp%") + kPhotoName + QStringLiteral(",45,30"));
 }
 
 void Points(Plan& p) {
@@ -429,11 +463,11 @@ void Points(Plan& p) {
     // porch; plain points at the corners of the eaves.
     for (double x : {kSiteX1, kSiteX2})
         for (double y : {kSiteY1, kSiteY2}) {
-            p.Point(kMarker, x, y, 3, 0, 1.5);
-            p.Point(kPlainPoint, x < 0 ? X1 - 600 : X4 + 600, y < 0 ? Y1 - 600 : Y3 + 600);
+            p.Point(kSurvey, x, y, 3, 0, 1.5);
+            p.Point(kSurvey, x < 0 ? X1 - 600 : X4 + 600, y < 0 ? Y1 - 600 : Y3 + 600);
         }
-    p.Point(kMarker, -3500, -6300, 6, kPi / 2, 1.5);
-    p.Point(kMarker, 1500, Y1 - 250, 5);
+    p.Point(kSurvey, -3500, -6300, 6, 90, 1.5);
+    p.Point(kSurvey, 1500, Y1 - 250, 5);
 }
 
 void Others(Plan& p) {
@@ -454,29 +488,30 @@ void Others(Plan& p) {
 }
 
 // The tree: crown and trunk, and a branch block turned to the four quarters.
-void WriteBlockDefinitions(JwwTestWriter& w) {
-    const TEntJwwAttr a = MakeAttr(kPlanting);
-    TEntJwwBlockDefFix branch;
-    branch.att = a;
-    branch.nNumber = kBranchBlock;
-    w.Count(2).BlockDef(branch, QStringLiteral("枝"), 3);
-    w.Line({a, P(120), 0, P(520), 0});
-    w.Line({a, P(350), 0, P(470), P(110)});
-    w.Line({a, P(350), 0, P(470), P(-110)});
-    TEntJwwBlockDefFix tree;
-    tree.att = a;
-    tree.nNumber = kTreeBlock;
-    w.BlockDef(tree, QStringLiteral("樹木"), 6);
-    w.Enko({a, 0, 0, P(kTreeRadius), 0, 0, 0, 1, 1});
-    w.Enko({a, 0, 0, P(120), 0, 0, 0, 1, 1});
-    for (int i = 0; i < 4; ++i) {
-        TEntJwwBlock b;
-        b.att = a;
-        b.dBairitsuX = b.dBairitsuY = 1;
-        b.radKaitenKaku = i * kPi / 2 + kPi / 4;
-        b.nNumber = kBranchBlock;
-        w.Block(b);
-    }
+void BlockDefinitions(TJwwData& d) {
+    const Style s = kPlanting;
+    const auto def = [&](const char* name) {
+        d.AddBlkDef(0, 0, s.layer, s.pen, s.ltype, 0, 0, kFigureOrigin, QString::fromUtf8(name));
+    };
+    const auto line = [&](int bdn, double x1, double y1, double x2, double y2) {
+        d.AddBlkLine(bdn, 0, 0, s.layer, s.pen, s.ltype, 0, 0, P(x1), P(y1), P(x2), P(y2));
+    };
+    const auto circle = [&](int bdn, double r) {
+        constexpr int kWhole = 0x08;
+        d.AddBlkArc(bdn, 0, 0, s.layer, s.pen, s.ltype, 0, kWhole, 0, 0, P(r), 1, 0, 0, 0);
+    };
+    def("枝");
+    line(kBranchBlock, 120, 0, 520, 0);
+    line(kBranchBlock, 350, 0, 470, 110);
+    line(kBranchBlock, 350, 0, 470, -110);
+    def("樹木");
+    circle(kTreeBlock, kTreeRadius);
+    circle(kTreeBlock, 120);
+    for (int i = 0; i < 4; ++i)
+        d.AddBlkBlock(kTreeBlock, 0, 0, s.layer, s.pen, s.ltype, 0, 0, kBranchBlock, 0, 0, 1, 1,
+                      45 + 90 * i);
+    d.AddBlkDefPost(kBranchBlock);
+    d.AddBlkDefPost(kTreeBlock);
 }
 
 void Put16(QByteArray& b, int v) {
@@ -520,16 +555,42 @@ QByteArray SitePhoto() {
     return b;
 }
 
-TJwwData Header() {
-    TJwwData doc;
-    SetStandardTables(doc);
-    doc.Enthd.strMemo = QStringLiteral("サンプル図面：平屋の住宅 平面図 S=1/50");
-    doc.EntLgrp[0].aStrGLayName = QStringLiteral("平面図");
+// The default tables with the sample's pens and line types, its layers at 1/50 on A3.
+void Tables(TJwwData& d) {
+    d.DataDefaultSet();
+    d.Enthd.strMemo = QStringLiteral("サンプル図面：平屋の住宅 平面図 S=1/50");
+    d.Enthd.nZumen = 3; // A3
+    for (TEntJwwLayerGroup& g : d.EntLgrp)
+        g.adScale = kScale;
+    d.EntLgrp[0].aStrGLayName = QStringLiteral("平面図");
     for (int i = 0; i < int(std::size(kLayers)); ++i) {
-        doc.EntLay[i].aStrLayName = QString::fromUtf8(kLayers[i].name);
-        doc.EntLay[i].aanLay = kLayers[i].state;
+        d.EntLay[i].aStrLayName = QString::fromUtf8(kLayers[i].name);
+        d.EntLay[i].aanLay = kLayers[i].state;
     }
-    return doc;
+    d.EntCol.clear();
+    for (const Pen& p : kPens)
+        d.EntCol.append({p.color, p.width, p.color, p.width, p.tenR});
+    d.EntLtp1.clear();
+    for (const Ltype& t : kLtypes)
+        d.EntLtp1.append({int(t.bits), 1, t.pitch, t.pitch});
+    d.EntLtp2.clear();
+    for (const RandomLine& r : kRandomLines)
+        d.EntLtp2.append({int(r.bits), r.width, r.pitch, r.width, r.pitch});
+}
+
+// The writer stores an image that a picture text names and that lies, packed, in the image
+// folder.
+bool AddPhoto(TJwwData& d, const QString& folder) {
+    d.BindImageFolder = folder + u'/';
+    QFile f(d.BindImageFolder + kPhotoName);
+    const QByteArray photo = SitePhoto();
+    if (!f.open(QIODevice::WriteOnly) || f.write(photo) != photo.size()) return false;
+    f.close();
+    d.BindImage = {{kPhotoName}};
+    d.BindImageN = 1;
+    d.BindImagePack();
+    d.BindImageExp = true;
+    return d.BindImage[0].Fname == kPhotoName + QStringLiteral(".gz");
 }
 
 } // namespace
@@ -539,7 +600,10 @@ int main(int argc, char** argv) {
         std::fputs("usage: make_floor_plan OUT.jww\n", stderr);
         return 2;
     }
-    Plan p;
+    TJwwData d;
+    Tables(d);
+    BlockDefinitions(d);
+    Plan p{d};
     Others(p);
     Walls(p);
     Openings(p);
@@ -551,29 +615,16 @@ int main(int argc, char** argv) {
     RoomNames(p);
     Dimensions(p);
     Title(p);
+    d.AddEntPost();
 
-    JwwTestWriter w(700);
-    w.Header(Header());
-    w.Count(std::uint32_t(p.solids.size() + p.lines.size() + p.arcs.size() + p.points.size() +
-                          p.texts.size() + p.dimensions.size() + p.blocks.size()));
-    for (const TEntJwwSolid& e : p.solids)
-        w.Solid(e);
-    for (const TEntJwwLine& e : p.lines)
-        w.Line(e);
-    for (const TEntJwwEnko& e : p.arcs)
-        w.Enko(e);
-    for (const TEntJwwTen& e : p.points)
-        w.Ten(e);
-    for (const TEntJwwMoji& e : p.texts)
-        w.Moji(e);
-    for (const TEntJwwSunpo& e : p.dimensions)
-        w.Sunpo(e);
-    for (const TEntJwwBlock& e : p.blocks)
-        w.Block(e);
-    WriteBlockDefinitions(w);
-    w.I32(1).Image(kPhotoName + QStringLiteral(".gz"), JwwTestWriter::Gzip(SitePhoto()));
-    if (!w.Save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "make_floor_plan: cannot write %s\n", argv[1]);
+    const QTemporaryDir images;
+    if (!images.isValid() || !AddPhoto(d, images.path())) {
+        std::fputs("make_floor_plan: cannot pack the site photo\n", stderr);
+        return 1;
+    }
+    if (!d.FileOut(QString::fromLocal8Bit(argv[1]), 700)) {
+        std::fprintf(stderr, "make_floor_plan: cannot write %s: %s\n", argv[1],
+                     qPrintable(d.LastError));
         return 1;
     }
     return 0;

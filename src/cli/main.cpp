@@ -1,3 +1,4 @@
+#include "cli/convert_command.h"
 #include "cli/info_command.h"
 #include "cli/render_command.h"
 
@@ -20,6 +21,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"info", RunInfo},
     {"render", RunRender},
+    {"convert", RunConvert},
 };
 
 const char kDescription[] =
@@ -32,7 +34,11 @@ const char kDescription[] =
     "  render [--size WxH] FILE OUT.png\n"
     "                          Draws the drawing as the viewer shows it right after\n"
     "                          opening it, fitted into WxH pixels (default 1600x1200),\n"
-    "                          and writes it as PNG.";
+    "                          and writes it as PNG.\n"
+    "  convert [--version N] IN OUT\n"
+    "                          Reads IN and writes it to OUT in its own format: .jww\n"
+    "                          (versions 220 to 700, default 700), .jws (230 to 700),\n"
+    "                          .jwc or .jwk. OUT is replaced only by a complete file.";
 
 } // namespace
 

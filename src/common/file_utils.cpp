@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 bool IsDelim(QChar c) {
@@ -83,9 +86,12 @@ bool FileThere(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
+// Hard links are the same file under another name: the file system decides, not the paths.
 bool SameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    std::error_code ec;
+    return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(),
+                                       QFileInfo(b).filesystemFilePath(), ec) &&
+           !ec;
 }
 
 // Qt warns about empty names; they simply fail here.

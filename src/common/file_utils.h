@@ -19,7 +19,7 @@ QString ExtOf(const QString& path);
 QString SwapExt(const QString& path, const QString& ext);
 // An existing regular file, links followed.
 bool FileThere(const QString& path);
-// Both name the same existing file, links followed.
+// Both name the same existing file, symbolic and hard links followed.
 bool SameFile(const QString& a, const QString& b);
 bool DelFile(const QString& path);
 // Removes the folder only when it is empty.

@@ -11,7 +11,20 @@ ByteCursor::ByteCursor(const QByteArray& bytes)
     : buf(bytes), hi(bytes.size()), size(bytes.size()) {}
 
 ByteCursor::ByteCursor(QIODevice& device, qint64 size, qsizetype window)
-    : device(&device), window(qMax<qsizetype>(window, 1)), size(qMax<qint64>(size, 0)) {}
+    : device(&device), origin(device.pos()), window(qMax<qsizetype>(window, 1)),
+      size(qMax<qint64>(size, 0)) {}
+
+// A cursor over memory keeps every byte from the first in buf.
+bool ByteCursor::Rewind() {
+    if (device) {
+        if (!device->seek(origin)) return false;
+        hi = 0;
+    }
+    lo = 0;
+    pos = 0;
+    failed = false;
+    return true;
+}
 
 bool ByteCursor::Fail() {
     pos = size;

@@ -24,6 +24,9 @@ public:
     qint64 Pos() const { return pos; }
     qint64 Remaining() const { return size - pos; }
     bool Failed() const { return failed; }
+    // Back to the first byte with nothing failed, for a second read of the same stream; false
+    // when the device cannot seek back.
+    bool Rewind();
 
     bool U8(std::uint8_t& v);
     bool U16(std::uint16_t& v);
@@ -53,6 +56,7 @@ private:
     bool ReadLE(T& v);
 
     QIODevice* device = nullptr; // none: every byte is already in buf
+    qint64 origin = 0;           // the device's position at the first byte
     qsizetype window = 0;
     QByteArray buf;
     qsizetype lo = 0; // unread bytes are buf[lo, hi)

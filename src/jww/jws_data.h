@@ -35,6 +35,13 @@ public:
     void BindImageExplode() const;
     void BindImagePack();
 
+    // A new empty figure: the default header (the extent rectangle kept), layer groups and text
+    // types; the entities are left alone.
+    void DataDefaultSet();
+    // As a drawing's, and the figure's extents (from its base point) go to Mx1 .. My2 when it
+    // holds anything.
+    bool AddEntPost();
+
     // Writes the figure as JWW's FileOut writes a drawing.
     bool FileOut(const QString& FName, int Ver);
 

@@ -42,6 +42,11 @@ public:
     // written; false (LastError says why) when it cannot be, FName then left as it was.
     bool FileOut(const QString& FName, int Ver);
 
+    // A new empty drawing: the default header and tables; the entities are left alone.
+    void DataDefaultSet();
+    // Trims every array to its count and rebuilds the block tree; false when trimming failed.
+    bool AddEntPost();
+
     // The paper's long and short side in millimetres, by the header's paper code.
     void GetPaperSize(double& px, double& py) const;
 

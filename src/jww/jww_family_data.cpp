@@ -27,6 +27,13 @@ void TJwwFamilyData<THeader>::FamilyInit() {
     ga.clear();
 }
 
-// Drawings and figures share it.
+template <class THeader>
+void TJwwFamilyData<THeader>::SetFileOutOption(int n) {
+    FileOutOpt = n >= 0 && n <= 63 ? n : 0;
+}
+
+// Drawings and figures share them.
 template void TJwwFamilyData<TEntJwwHeader>::FamilyInit();
 template void TJwwFamilyData<TEntJwsHeader>::FamilyInit();
+template void TJwwFamilyData<TEntJwwHeader>::SetFileOutOption(int);
+template void TJwwFamilyData<TEntJwsHeader>::SetFileOutOption(int);

@@ -60,6 +60,178 @@ public:
     // as UTF-16; any n outside 0..63 is 0.
     void SetFileOutOption(int n);
 
+    // ---- building in memory ----
+    // AddEnt… append to the drawing, AddBlk… to block definition bdn (false when bdn is none).
+    // Common parameters: cn group number, lg layer group and ly layer (0 when outside 0..15),
+    // co pen, tp line type (a marker code for points, a base-point code 1..9 for texts), wd
+    // width, fl builder flags (turned into sFlg). Angles are degrees, stored as radians except a
+    // text's. Invalid pens and line types become 1. False, with every count as it was, when
+    // memory runs out. AddEntPre makes room for additions to a document read from a file.
+    bool AddEntPre();
+
+    bool AddEntLine(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                    double px2, double py2);
+    // fl bit 8: a whole circle.
+    bool AddEntArc(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px, double py,
+                   double pr, double ph, double psa, double pda, double pka);
+    // tp is the marker code; fl bit 8: a temporary point without marker.
+    bool AddEntTen(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px, double py,
+                   double pa, double pb);
+    // ms: text type 1..10 (taking its size and colour) or free size, plus flags from 10000.
+    bool AddEntMoji(int cn, int lg, int ly, int co, int tp, int wd, int fl, int ms, double px1,
+                    double py1, double px2, double py2, double pw, double ph, double pd, double pa,
+                    const QString& pf, const QString& ps);
+    // The text placed by its base point (px, py) of base-point code tp; fl bit 4: vertical.
+    bool AddEntMoji(int cn, int lg, int ly, int co, int tp, int wd, int fl, int ms, double px,
+                    double py, double pw, double ph, double pd, double pa, const QString& pf,
+                    const QString& ps);
+    // Dimensions: the line (px1, py1)-(px2, py2) with co … fl; the text with co2 … fl2 as
+    // AddEntMoji, by its base line or by its base point (px, py). The extended (SXF) forms add
+    // the extension lines (ex3…, ex4…), the end marks (ex5…, ex6…, tp the marker code) and the
+    // measured points (ex7…, ex8…); a part whose ex is 0 stays empty. The last form computes the
+    // extension lines from the measured points: from d1 past them to d2 beyond the line's ends.
+    bool AddEntSunpo(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                     double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms, double px3,
+                     double py3, double px4, double py4, double pw, double ph, double pd, double pa,
+                     const QString& pf, const QString& ps);
+    bool AddEntSunpo(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                     double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms, double px,
+                     double py, double pw, double ph, double pd, double pa, const QString& pf,
+                     const QString& ps);
+    bool AddEntSunpo(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                     double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms, double px3,
+                     double py3, double px4, double py4, double pw, double ph, double pd, double pa,
+                     const QString& pf, const QString& ps, int ex3, int co3, int tp3, int wd3,
+                     int fl3, double px5, double py5, double px6, double py6, int ex4, int co4,
+                     int tp4, int wd4, int fl4, double px7, double py7, double px8, double py8,
+                     int ex5, int co5, int tp5, int wd5, int fl5, double pb5, int ex6, int co6,
+                     int tp6, int wd6, int fl6, double pb6, int ex7, int co7, int tp7, int wd7,
+                     int fl7, double px9, double py9, double pb7, int ex8, int co8, int tp8,
+                     int wd8, int fl8, double px10, double py10, double pb8);
+    bool AddEntSunpo(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                     double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms, double px,
+                     double py, double pw, double ph, double pd, double pa, const QString& pf,
+                     const QString& ps, int ex3, int co3, int tp3, int wd3, int fl3, double px5,
+                     double py5, double px6, double py6, int ex4, int co4, int tp4, int wd4,
+                     int fl4, double px7, double py7, double px8, double py8, int ex5, int co5,
+                     int tp5, int wd5, int fl5, double pb5, int ex6, int co6, int tp6, int wd6,
+                     int fl6, double pb6, int ex7, int co7, int tp7, int wd7, int fl7, double px9,
+                     double py9, double pb7, int ex8, int co8, int tp8, int wd8, int fl8,
+                     double px10, double py10, double pb8);
+    bool AddEntSunpo(int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1, double py1,
+                     double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms, double px,
+                     double py, double pw, double ph, double pd, double pa, const QString& pf,
+                     const QString& ps, int ex3, int co3, int tp3, int wd3, int fl3, double d1,
+                     double d2, int ex4, int co4, int tp4, int wd4, int fl4, int ex5, int co5,
+                     int tp5, int wd5, int fl5, double pb5, int ex6, int co6, int tp6, int wd6,
+                     int fl6, double pb6, int ex7, int co7, int tp7, int wd7, int fl7, double px9,
+                     double py9, double pb7, int ex8, int co8, int tp8, int wd8, int fl8,
+                     double px10, double py10, double pb8);
+    // Solids: a quadrilateral, a triangle (the first point repeated) or two points (the second
+    // repeated); fc is the COLORREF kept for pen 10 (0 when outside 0..0xFFFFFF).
+    bool AddEntSolid(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px1,
+                     double py1, double px2, double py2, double px3, double py3, double px4,
+                     double py4);
+    bool AddEntSolid(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px1,
+                     double py1, double px2, double py2, double px3, double py3);
+    bool AddEntSolid(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px1,
+                     double py1, double px2, double py2);
+    // Arc-shaped solids: a whole ellipse, or the sector from psa over pda.
+    bool AddEntSolidA(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px,
+                      double py, double pr, double ph, double pka);
+    bool AddEntSolidA(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px,
+                      double py, double pr, double ph, double pka, double psa, double pda);
+    // tp 1 sector, 2 and 3 the other arc shapes, any other a whole ellipse.
+    bool AddEntSolidC(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px,
+                      double py, double pr, double ph, double pka, double psa, double pda);
+    // A ring between the radii pri and pr; tp 2 the other ring style.
+    bool AddEntSolidD(int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc, double px,
+                      double py, double pr, double pri, double ph, double pka, double psa,
+                      double pda);
+    // A reference to definition index bn (false when none); scales near 0 become 1; fl 0x10
+    // sets bit 0x40 of the line type.
+    bool AddEntBlock(int cn, int lg, int ly, int co, int tp, int wd, int fl, int bn, double px,
+                     double py, double pbx, double pby, double pa);
+
+    bool AddBlkLine(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                    double py1, double px2, double py2);
+    bool AddBlkArc(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px,
+                   double py, double pr, double ph, double psa, double pda, double pka);
+    bool AddBlkTen(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px,
+                   double py, double pa, double pb);
+    bool AddBlkMoji(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int ms,
+                    double px1, double py1, double px2, double py2, double pw, double ph, double pd,
+                    double pa, const QString& pf, const QString& ps);
+    bool AddBlkMoji(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int ms,
+                    double px, double py, double pw, double ph, double pd, double pa,
+                    const QString& pf, const QString& ps);
+    bool AddBlkSunpo(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                     double py1, double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms,
+                     double px3, double py3, double px4, double py4, double pw, double ph,
+                     double pd, double pa, const QString& pf, const QString& ps);
+    bool AddBlkSunpo(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                     double py1, double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms,
+                     double px, double py, double pw, double ph, double pd, double pa,
+                     const QString& pf, const QString& ps);
+    bool AddBlkSunpo(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                     double py1, double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms,
+                     double px3, double py3, double px4, double py4, double pw, double ph,
+                     double pd, double pa, const QString& pf, const QString& ps, int ex3, int co3,
+                     int tp3, int wd3, int fl3, double px5, double py5, double px6, double py6,
+                     int ex4, int co4, int tp4, int wd4, int fl4, double px7, double py7,
+                     double px8, double py8, int ex5, int co5, int tp5, int wd5, int fl5,
+                     double pb5, int ex6, int co6, int tp6, int wd6, int fl6, double pb6, int ex7,
+                     int co7, int tp7, int wd7, int fl7, double px9, double py9, double pb7,
+                     int ex8, int co8, int tp8, int wd8, int fl8, double px10, double py10,
+                     double pb8);
+    bool AddBlkSunpo(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                     double py1, double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms,
+                     double px, double py, double pw, double ph, double pd, double pa,
+                     const QString& pf, const QString& ps, int ex3, int co3, int tp3, int wd3,
+                     int fl3, double px5, double py5, double px6, double py6, int ex4, int co4,
+                     int tp4, int wd4, int fl4, double px7, double py7, double px8, double py8,
+                     int ex5, int co5, int tp5, int wd5, int fl5, double pb5, int ex6, int co6,
+                     int tp6, int wd6, int fl6, double pb6, int ex7, int co7, int tp7, int wd7,
+                     int fl7, double px9, double py9, double pb7, int ex8, int co8, int tp8,
+                     int wd8, int fl8, double px10, double py10, double pb8);
+    bool AddBlkSunpo(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, double px1,
+                     double py1, double px2, double py2, int co2, int tp2, int wd2, int fl2, int ms,
+                     double px, double py, double pw, double ph, double pd, double pa,
+                     const QString& pf, const QString& ps, int ex3, int co3, int tp3, int wd3,
+                     int fl3, double d1, double d2, int ex4, int co4, int tp4, int wd4, int fl4,
+                     int ex5, int co5, int tp5, int wd5, int fl5, double pb5, int ex6, int co6,
+                     int tp6, int wd6, int fl6, double pb6, int ex7, int co7, int tp7, int wd7,
+                     int fl7, double px9, double py9, double pb7, int ex8, int co8, int tp8,
+                     int wd8, int fl8, double px10, double py10, double pb8);
+    bool AddBlkSolid(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                     double px1, double py1, double px2, double py2, double px3, double py3,
+                     double px4, double py4);
+    bool AddBlkSolid(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                     double px1, double py1, double px2, double py2, double px3, double py3);
+    bool AddBlkSolid(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                     double px1, double py1, double px2, double py2);
+    bool AddBlkSolidA(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                      double px, double py, double pr, double ph, double pka);
+    bool AddBlkSolidA(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                      double px, double py, double pr, double ph, double pka, double psa,
+                      double pda);
+    bool AddBlkSolidC(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                      double px, double py, double pr, double ph, double pka, double psa,
+                      double pda);
+    bool AddBlkSolidD(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int fc,
+                      double px, double py, double pr, double pri, double ph, double pka,
+                      double psa, double pda);
+    // Refused when bn or bdn is no definition.
+    bool AddBlkBlock(int bdn, int cn, int lg, int ly, int co, int tp, int wd, int fl, int bn,
+                     double px, double py, double pbx, double pby, double pa);
+
+    // A new, empty definition named ps (made unique; a name without "@@SFIG" gets the
+    // figure-origin flag bf 1..4, else 4), numbered after the largest nNumber so far.
+    bool AddBlkDef(int cn, int lg, int ly, int co, int tp, int wd, int fl, int bf,
+                   const QString& ps);
+    // Trims definition bdn's arrays to their counts; nothing for an invalid bdn.
+    void AddBlkDefPost(int bdn);
+
     // Shift or scale the drawing's own entities; block definitions keep their coordinates.
     void MoveEntALL(double dx, double dy);
     void ScaleEntALL(double cx, double cy, double sc);
@@ -115,6 +287,8 @@ protected:
     TJwwFamilyData() = default;
     // Empties what both documents hold; the image folder and the two image flags survive.
     void FamilyInit();
+    // Trims every array of the drawing and of its definitions to its count (AddEntPost).
+    bool TrimToCounts();
 
     // The format's own reads: its header alone, and the whole file (header, objects and what
     // follows them) into an emptied document, reporting failures to report.

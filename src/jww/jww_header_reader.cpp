@@ -1,21 +1,25 @@
+#include "jww/jww_header_fields.h"
 #include "jww/jww_reader.h"
 
 #include "common/byte_fields.h"
 #include "common/numbers.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace {
 
 using H = TEntJwwHeader;
+using namespace JwwHeaderFields;
 
 // Reads into each field in turn; a read past the end leaves the field as it was.
-void I32s(ByteCursor& in, H& h, std::initializer_list<int H::*> fields) {
+void I32s(ByteCursor& in, H& h, std::span<int H::*const> fields) {
     for (int H::*f : fields)
         in.I32(h.*f);
 }
 
-void F64s(ByteCursor& in, H& h, std::initializer_list<double H::*> fields) {
+void F64s(ByteCursor& in, H& h, std::span<double H::*const> fields) {
     for (double H::*f : fields)
         in.F64(h.*f);
 }
@@ -39,10 +43,21 @@ double FiniteOr(double v, double alt) {
     return IsFiniteVal(v) ? v : alt;
 }
 
+// A text size or gap: none, or within the bounds that the writer keeps sizes to.
+bool PlausibleLength(double v) {
+    const double a = std::fabs(v);
+    return a == 0 || (a >= 1e-10 && a <= 1e10);
+}
+
+// A pen colour, which an entity stores in 16 bits.
+bool PlausibleColor(int c) {
+    return c >= 0 && c <= 0xFFFF;
+}
+
 } // namespace
 
-TJwwReader::TJwwReader(TJwwData& doc, ByteCursor& in, TJwwReadReport& report)
-    : TJwwArchiveReader(in, 0, report), doc(doc) {}
+TJwwReader::TJwwReader(TJwwData& doc, ByteCursor& in, TJwwReadReport& report, JwwReservedRow row)
+    : TJwwArchiveReader(in, 0, report), doc(doc), row(row) {}
 
 // Reads past the end are not checked one by one: the fields keep their values and the check of
 // the last field fails.
@@ -57,7 +72,8 @@ bool TJwwReader::ReadHeader() {
     if (h.jwVer < kJwwVerMin || h.jwVer > kJwwVerMax) return Fail(kJwwVersionError);
     jwVer = h.jwVer;
     h.strMemo = ReadStr();
-    I32s(in, h, {&H::nZumen, &H::nWriteGLay});
+    in.I32(h.nZumen);
+    in.I32(h.nWriteGLay);
     ReadLayerTables();
     ReadPrintAndGrid();
     ReadNames();
@@ -100,15 +116,13 @@ void TJwwReader::ReadLayerTables() {
 void TJwwReader::ReadPrintAndGrid() {
     H& h = doc.Enthd;
     in.Skip(56);
-    I32s(in, h, {&H::lnSunpou1, &H::lnSunpou2, &H::lnSunpou3, &H::lnSunpou4, &H::lnSunpou5});
+    I32s(in, h, kSunpou);
     in.Skip(4);
     in.I32(h.nMaxDrawWid);
     DeriveSenHaba(h);
-    F64s(in, h, {&H::DPPrtGenten_x, &H::DPPrtGenten_y, &H::dPrtBairitsu});
-    I32s(in, h, {&H::nPrtSet, &H::nMemoriMode});
-    F64s(in, h,
-         {&H::dMemoriHyoujiMin, &H::dMemoriX, &H::dMemoriY, &H::DpMemoriKjTen_x,
-          &H::DpMemoriKjTen_y});
+    F64s(in, h, kPrint);
+    I32s(in, h, kPrintModes);
+    F64s(in, h, kMemori);
 }
 
 void TJwwReader::ReadNames() {
@@ -120,14 +134,12 @@ void TJwwReader::ReadNames() {
 
 void TJwwReader::ReadViews() {
     H& h = doc.Enthd;
-    F64s(in, h, {&H::dKageLevel, &H::dKageIdo});
-    I32s(in, h, {&H::nKage9_15JiFlg});
-    F64s(in, h, {&H::dKabeKageLevel});
-    if (Has(JwwFeature::TenkuuZu)) F64s(in, h, {&H::dTenkuuZuLevel, &H::dTenkuuZuEnkoR});
-    I32s(in, h, {&H::nMMTani3D});
-    F64s(in, h,
-         {&H::dBairitsu, &H::DPGenten_x, &H::DPGenten_y, &H::dHanniBairitsu, &H::DPHanniGenten_x,
-          &H::DPHanniGenten_y});
+    F64s(in, h, kKage);
+    in.I32(h.nKage9_15JiFlg);
+    in.F64(h.dKabeKageLevel);
+    if (Has(JwwFeature::TenkuuZu)) F64s(in, h, kTenkuuZu);
+    in.I32(h.nMMTani3D);
+    F64s(in, h, kViews);
     const bool eight = Has(JwwFeature::ZoomJump8);
     for (int i = 1; i <= (eight ? 8 : 4); ++i) {
         in.F64(h.dZoomJumpBairitsu[i]);
@@ -136,14 +148,15 @@ void TJwwReader::ReadViews() {
         if (eight) in.I32(h.nZoomJumpGLay[i]);
     }
     if (eight) {
-        F64s(in, h, {&H::dDm11, &H::dDm12, &H::dDm13});
-        I32s(in, h, {&H::lnDm1});
-        F64s(in, h, {&H::dDm21, &H::dDm22, &H::dMojiBG});
-        I32s(in, h, {&H::nMojiBG});
+        F64s(in, h, kReserved1);
+        in.I32(h.lnDm1);
+        if (row == JwwReservedRow::Aligned) in.Skip(4);
+        F64s(in, h, kReserved2);
+        in.I32(h.nMojiBG);
     }
     for (double& d : h.adFukusenSuuchi)
         in.F64(d);
-    F64s(in, h, {&H::dRyougawaFukusenTomeDe});
+    in.F64(h.dRyougawaFukusenTomeDe);
 }
 
 void TJwwReader::ReadPenTables() {
@@ -177,26 +190,18 @@ void TJwwReader::ReadPenTables() {
 
 void TJwwReader::ReadSwitches() {
     H& h = doc.Enthd;
-    I32s(in, h,
-         {&H::nDrawGamenTen, &H::nDrawPrtTen, &H::nBitMapFirstDraw, &H::nGyakuDraw,
-          &H::nGyakuSearch, &H::nColorPrint, &H::nLayJunPrint, &H::nColJunPrint, &H::nPrtRenzoku,
-          &H::nPrtKyoutsuuGray});
+    I32s(in, h, kSwitches);
     int dpi = 0;
     if (in.I32(dpi)) {
         h.nPrtDpi = dpi / 10;
         h.nPrtDispOnlyNonDraw = dpi % 10;
     }
     if (Has(JwwFeature::EyeSettings)) {
-        I32s(in, h,
-             {&H::lnDrawTime, &H::nEyeInit, &H::dEye_H_Ichi_1, &H::dEye_H_Ichi_2,
-              &H::dEye_H_Ichi_3});
-        F64s(in, h,
-             {&H::dEye_Z_Ichi_1, &H::dEye_Y_Ichi_1, &H::dEye_Z_Ichi_2, &H::dEye_Y_Ichi_2,
-              &H::dEye_V_Ichi_3});
+        I32s(in, h, kEyeInts);
+        F64s(in, h, kEyeDoubles);
     }
-    if (Has(JwwFeature::SunpoBoxSizes))
-        F64s(in, h, {&H::dSenNagasaSnpou, &H::dBoxSunpouX, &H::dBoxSunpouY, &H::dEnHankeiSnpou});
-    if (Has(JwwFeature::SolidColor)) I32s(in, h, {&H::nSolidNinniColor, &H::SolidColor});
+    if (Has(JwwFeature::SunpoBoxSizes)) F64s(in, h, kSunpoBoxes);
+    if (Has(JwwFeature::SolidColor)) I32s(in, h, kSolidColor);
 }
 
 void TJwwReader::ReadExtendedTables() {
@@ -237,14 +242,25 @@ void TJwwReader::ReadTextSettings() {
         m.adMojiY = FiniteOr(m.adMojiY, 3.0);
         m.adMojiD = FiniteOr(m.adMojiD, 0);
     }
-    F64s(in, h, {&H::dMojiSizeX, &H::dMojiSizeY, &H::dMojiKankaku});
+    in.F64(h.dMojiSizeX);
+    in.F64(h.dMojiSizeY);
+    in.F64(h.dMojiKankaku);
     h.dMojiSizeX = FiniteOr(h.dMojiSizeX, 3.0);
     h.dMojiSizeY = FiniteOr(h.dMojiSizeY, 3.0);
     h.dMojiKankaku = FiniteOr(h.dMojiKankaku, 0);
-    I32s(in, h, {&H::nMojiColor, &H::nMojiShu});
-    F64s(in, h, {&H::dMojiSeiriGyouKan, &H::dMojiSeiriSuu});
-    I32s(in, h, {&H::nMojiKijunZureOn});
-    F64s(in, h,
-         {&H::adMojiKijunZureX0, &H::adMojiKijunZureX1, &H::adMojiKijunZureX2,
-          &H::adMojiKijunZureY0, &H::adMojiKijunZureY1, &H::adMojiKijunZureY2});
+    I32s(in, h, kMojiCurrent);
+    F64s(in, h, kMojiSeiri);
+    in.I32(h.nMojiKijunZureOn);
+    F64s(in, h, kMojiZure);
+}
+
+bool TJwwReader::TextSettingsPlausible() const {
+    const H& h = doc.Enthd;
+    const auto plausible = [](const TEntJwwMojiType& m) {
+        return PlausibleLength(m.adMojiX) && PlausibleLength(m.adMojiY) &&
+               PlausibleLength(m.adMojiD) && PlausibleColor(m.anMojiCol);
+    };
+    return std::all_of(doc.EntMoj.begin(), doc.EntMoj.end(), plausible) &&
+           PlausibleLength(h.dMojiSizeX) && PlausibleLength(h.dMojiSizeY) &&
+           PlausibleLength(h.dMojiKankaku) && PlausibleColor(h.nMojiColor);
 }

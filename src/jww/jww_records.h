@@ -124,6 +124,19 @@ struct TEntJwwSunpo {
     TEntJwwTen Kt1, Kt2;
 };
 
+// An attribute's pen outside 1..10 and 101..356 becomes pen 1.
+inline void CheckPenColor(TEntJwwAttr& att) {
+    const int c = att.nPenColor;
+    if (!((c >= 1 && c <= 10) || (c >= 101 && c <= 356))) att.nPenColor = 1;
+}
+
+// The same, and a line type outside 1..9, 11..19 and 31..62 becomes type 1.
+inline void CheckPenColorStyle(TEntJwwAttr& att) {
+    CheckPenColor(att);
+    const int t = att.nPenStyle;
+    if (!((t >= 1 && t <= 9) || (t >= 11 && t <= 19) || (t >= 31 && t <= 62))) att.nPenStyle = 1;
+}
+
 // Entity type codes of TEntJwwNo.
 enum : int {
     kJwwLine = 1,

@@ -81,5 +81,11 @@ void TDosDocument<TData, TRenderer>::Accept(TJwDocumentVisitor& visitor) const {
     visitor.Visit(data_);
 }
 
+// The formats of the DOS era have no versions.
+template <class TData, class TRenderer>
+bool TDosDocument<TData, TRenderer>::FileOut(const QString& fn, int /*version*/) {
+    return data_.FileOut(fn);
+}
+
 template class TDosDocument<TJwcData, TJwcRenderer>;
 template class TDosDocument<TJwkData, TJwkRenderer>;

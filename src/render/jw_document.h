@@ -63,6 +63,10 @@ public:
     // extents serve instead.
     virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) = 0;
     virtual void Accept(TJwDocumentVisitor& visitor) const = 0;
+    // Writes the document in its own format, in version (ignored by formats without versions),
+    // replacing fn only once the whole file is written; false, with LastError saying why and fn
+    // left as it was, when it cannot be.
+    virtual bool FileOut(const QString& fn, int version) = 0;
     // The embedded pictures the last read left packed because they were over the document's
     // budget, for the user to hear of once; kinds without pictures have none.
     virtual QStringList SkippedPictures() const { return {}; }

@@ -3,6 +3,8 @@
 #include "render/jww_environment.h"
 #include "render/jww_renderer.h"
 
+#include "graphics/vector_state.h"
+
 TJwsDocument::TJwsDocument(const QString& /*imageFolder*/) {}
 
 TJwsDocument::~TJwsDocument() {
@@ -38,6 +40,7 @@ void TJwsDocument::SetGAttLayer() {
 }
 
 void TJwsDocument::GetMinMaxZahyo() {
+    ClearUpperVectorState(); // the read may have left it dirty
     ::GetMinMaxZahyo(ContentsOf(data_), data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
 }
 
@@ -58,4 +61,8 @@ bool TJwsDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2)
 
 void TJwsDocument::Accept(TJwDocumentVisitor& visitor) const {
     visitor.Visit(data_);
+}
+
+bool TJwsDocument::FileOut(const QString& fn, int version) {
+    return data_.FileOut(fn, version);
 }

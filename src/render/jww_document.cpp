@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "graphics/tgraph2.h"
+#include "graphics/vector_state.h"
 
 TJwwDocument::TJwwDocument(const QString& imageFolder) {
     data_.BindImageInit();
@@ -54,6 +55,7 @@ void TJwwDocument::SetGAttLayer() {
 }
 
 void TJwwDocument::GetMinMaxZahyo() {
+    ClearUpperVectorState(); // the read and the start of the application may have left it dirty
     ::GetMinMaxZahyo(ContentsOf(data_));
 }
 
@@ -77,6 +79,10 @@ bool TJwwDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2)
 
 void TJwwDocument::Accept(TJwDocumentVisitor& visitor) const {
     visitor.Visit(data_);
+}
+
+bool TJwwDocument::FileOut(const QString& fn, int version) {
+    return data_.FileOut(fn, version);
 }
 
 QStringList TJwwDocument::SkippedPictures() const {

@@ -23,6 +23,7 @@ public:
     void GLDrawALL() override;
     bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
     void Accept(TJwDocumentVisitor& visitor) const override;
+    bool FileOut(const QString& fn, int version) override;
     QStringList SkippedPictures() const override;
 
     const TJwwData& Data() const { return data_; }

@@ -43,6 +43,7 @@ public:
     }
     void Accept(TJwDocumentVisitor&) const override {}
     QStringList SkippedPictures() const override { return skipped; }
+    bool FileOut(const QString&, int) override { return Record("FileOut", true); }
 
     bool checkResult = true;
     bool readResult = true;

@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "../jww/jww_test_support.h"
+#include "support/file_contents.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,20 +27,18 @@ RenderResult Render(const QStringList& args) {
     return r;
 }
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class RenderCommandTest : public JwwFileTest {
 protected:
     // Two lines on the drawing's own pens.
     QString Drawing(const QString& name = QStringLiteral("plan.jww")) {
         TJwwData d;
-        SetStandardTables(d);
-        JwwTestWriter w(700);
-        w.Header(d).Count(2).Line(MakeLine(1)).Line(MakeLine(2)).Count(0).I32(0);
-        return Save(w, name);
+        d.DataDefaultSet();
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 40, 10));
+        EXPECT_TRUE(d.AddEntLine(0, 0, 1, 3, 2, 0, 0, 0, 10, 40, 30));
+        EXPECT_TRUE(d.AddEntPost());
+        const QString path = Path(name);
+        EXPECT_TRUE(d.FileOut(path, 700)) << qPrintable(d.LastError);
+        return path;
     }
 };
 
@@ -65,7 +64,7 @@ TEST_F(RenderCommandTest, WritesThePngAtTheSizeAsked) {
 }
 
 TEST_F(RenderCommandTest, ADamagedDrawingIsRenderedWithAWarning) {
-    const QByteArray whole = Contents(Drawing());
+    const QByteArray whole = FileContents(Drawing());
     const QString cut =
         Save(JwwTestWriter().Raw(whole.left(whole.size() - 20)), QStringLiteral("cut.jww"));
     const QString png = Path(QStringLiteral("cut.png"));
@@ -111,7 +110,7 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         {{drawing, out, size, "640x480x2"}, 2, "bad size"},
         {{drawing, out, "--scale", "2"}, 2, "Unknown option"},
     };
-    const QByteArray before = Contents(drawing);
+    const QByteArray before = FileContents(drawing);
     for (const auto& row : rows) {
         QFile keep(out);
         ASSERT_TRUE(keep.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -120,9 +119,9 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         const RenderResult r = Render(row.args);
         EXPECT_EQ(r.code, row.code) << qPrintable(row.args.join(' '));
         EXPECT_TRUE(r.err.contains(row.message)) << qPrintable(r.err);
-        EXPECT_EQ(Contents(out), "old picture") << qPrintable(row.args.join(' '));
+        EXPECT_EQ(FileContents(out), "old picture") << qPrintable(row.args.join(' '));
     }
-    EXPECT_EQ(Contents(drawing), before);
+    EXPECT_EQ(FileContents(drawing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
 }
 

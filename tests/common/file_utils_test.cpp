@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,23 @@ TEST_F(FileUtilsDirTest, CopyFileBlkOntoItselfKeepsTheFile) {
     CopyFileBlk(src, Path("link.bmp"));
     CopyFileBlk(src, Path("./a.bmp"));
     EXPECT_EQ(Read(src), "image");
+}
+
+// Writing a file over the one it was read from must be caught under any of its names.
+TEST_F(FileUtilsDirTest, SameFileByPathAndByIdentity) {
+    const QString file = Write("a.jww", "x");
+    const QString other = Write("b.jww", "x");
+    ASSERT_TRUE(QFile::link(file, Path("symlink.jww")));
+    std::filesystem::create_hard_link(QFileInfo(file).filesystemFilePath(),
+                                      QFileInfo(Path("hardlink.jww")).filesystemFilePath());
+    EXPECT_TRUE(SameFile(file, file));
+    EXPECT_TRUE(SameFile(file, Path("./a.jww")));
+    EXPECT_TRUE(SameFile(file, Path("symlink.jww")));
+    EXPECT_TRUE(SameFile(file, Path("hardlink.jww")));
+    EXPECT_FALSE(SameFile(file, other));
+    EXPECT_FALSE(SameFile(file, Path("missing.jww")));
+    EXPECT_FALSE(SameFile(Path("missing.jww"), Path("missing.jww")));
+    EXPECT_FALSE(SameFile("", ""));
 }
 
 TEST_F(FileUtilsDirTest, CopyFileBlkIntoAMissingFolderCreatesNothing) {

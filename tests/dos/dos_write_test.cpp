@@ -3,6 +3,7 @@
 
 #include "../common/locale_guard.h"
 #include "common/globals.h"
+#include "support/file_contents.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,6 @@ namespace {
 template <class T>
 T Val(T v) {
     return v;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Each kind of record through the builders: a line with flags, an arc, a vertical Japanese
@@ -133,14 +129,14 @@ TEST_F(DosWriteTest, SamplesRoundTrip) {
     ASSERT_TRUE(plan.FileOut(Path("plan.jwc")));
     ASSERT_TRUE(planBack.FileIn(Path("plan.jwc")));
     ExpectSameRecords(plan, planBack);
-    EXPECT_EQ(Contents(Path("plan.jwc")), Contents(examples + "old_house.jwc"));
+    EXPECT_EQ(FileContents(Path("plan.jwc")), FileContents(examples + "old_house.jwc"));
 
     TJwkData symbol, symbolBack;
     ASSERT_TRUE(symbol.FileIn(examples + "wc_symbol.jwk"));
     ASSERT_TRUE(symbol.FileOut(Path("wc.jwk")));
     ASSERT_TRUE(symbolBack.FileIn(Path("wc.jwk")));
     ExpectSameRecords(symbol, symbolBack);
-    EXPECT_EQ(Contents(Path("wc.jwk")), Contents(examples + "wc_symbol.jwk"));
+    EXPECT_EQ(FileContents(Path("wc.jwk")), FileContents(examples + "wc_symbol.jwk"));
 }
 
 // Pens and line types are normalised in the file only; Word group scales round halves to even.
@@ -212,7 +208,7 @@ TEST_F(DosWriteTest, FailedWritesLeaveTheOldFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jwc"));
     EXPECT_FALSE(fine.FileOut(Path("folder.jwc")));
     EXPECT_FALSE(fine.FileOut(Path("missing/x.jwc")));
-    EXPECT_EQ(Contents(Path("keep.jwc")), "old contents");
+    EXPECT_EQ(FileContents(Path("keep.jwc")), "old contents");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"folder.jwc", "keep.jwc"}));
 }

@@ -2,7 +2,6 @@
 
 #include "jww/jws_data.h"
 #include "render/jws_document.h"
-#include "support/jww_test_writer.h"
 
 #include <QTemporaryDir>
 
@@ -87,16 +86,17 @@ TEST_F(JwsDrawTest, BasePointIsInsideTheExtents) {
 TEST_F(JwsDrawTest, TheDocumentDrawsEntitiesThenTheMark) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TJwsData header;
-    header.Enthd.Mx1 = -1;
-    header.Enthd.My1 = -2;
-    header.Enthd.Mx2 = 30;
-    header.Enthd.My2 = 40;
-    header.EntLgrp.resize(16);
+    TJwsData figure;
+    figure.DataDefaultSet();
+    ASSERT_TRUE(figure.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 5, 0));
+    ASSERT_TRUE(figure.AddEntPost());
+    // An extent rectangle of its own, wider than the line.
+    figure.Enthd.Mx1 = -1;
+    figure.Enthd.My1 = -2;
+    figure.Enthd.Mx2 = 30;
+    figure.Enthd.My2 = 40;
     const QString path = dir.filePath("part.jws");
-    JwwTestWriter w(600);
-    w.Header(header).Count(1).Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), 0, 0, 5, 0));
-    ASSERT_TRUE(w.Count(0).Save(path));
+    ASSERT_TRUE(figure.FileOut(path, 600));
 
     TJwsDocument doc{QString()};
     ASSERT_TRUE(doc.FileCheck(path));

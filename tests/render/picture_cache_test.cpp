@@ -1,9 +1,9 @@
 #include "picture_test_support.h"
 
 #include "graphics/qt_canvas.h"
+#include "jww/jww_data.h"
 #include "render/jww_document.h"
 #include "render/picture_cache.h"
-#include "support/jww_test_writer.h"
 
 #include <QThread>
 
@@ -81,21 +81,20 @@ TEST_F(PictureCacheTest, ASurfaceDrawsThePictureAtTheSizeShown) {
 TEST_F(PictureCacheTest, ManyPlacementsDecodeOnce) {
     Picture("dwg/pic.png", 40, 20);
     const auto render = [this](int outer, int inner) {
-        TEntJwwMoji pic = MakeMoji(0, "^@BMpic.png,4,2");
-        pic.att = MakeAttr({.ltype = 1, .pen = 1});
-        pic.start_x = pic.start_y = 0;
-        pic.end_x = 1, pic.end_y = 0;
-        TEntJwwBlockDefFix picture = MakeDefFix(1), group = MakeDefFix(2);
-        JwwTestWriter w(700);
-        w.Header(TJwwData()).Count(outer);
-        for (int i = 0; i < outer; ++i)
-            w.Block(MakeBlockRef(2));
-        w.Count(2).BlockDef(picture, "picture", 1).Moji(pic).BlockDef(group, "group", inner);
+        constexpr int kPicture = 0, kGroup = 1; // the definitions by index
+        TJwwData d;
+        d.DataDefaultSet();
+        EXPECT_TRUE(d.AddBlkDef(0, 0, 0, 2, 1, 0, 0, 4, "picture"));
+        EXPECT_TRUE(d.AddBlkMoji(kPicture, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0, 2.5, 2.5, 0, 0,
+                                 QString(), "^@BMpic.png,4,2"));
+        EXPECT_TRUE(d.AddBlkDef(0, 0, 0, 2, 1, 0, 0, 4, "group"));
         for (int i = 0; i < inner; ++i)
-            w.Block(MakeBlockRef(1));
-        w.I32(0);
+            EXPECT_TRUE(d.AddBlkBlock(kGroup, 0, 0, 0, 2, 1, 0, 0, kPicture, 0, 0, 1, 1, 0));
+        for (int i = 0; i < outer; ++i)
+            EXPECT_TRUE(d.AddEntBlock(0, 0, 0, 2, 1, 0, 0, kGroup, 0, 0, 1, 1, 0));
+        EXPECT_TRUE(d.AddEntPost());
         const QString fn = Path("dwg/plan.jww");
-        EXPECT_TRUE(w.Save(fn));
+        EXPECT_TRUE(d.FileOut(fn, 700));
         TJwwDocument doc{QString()};
         EXPECT_TRUE(doc.FileIn(fn));
         att.SetDisplayMode(true); // pictures, not their frames; every layer shown

@@ -4,16 +4,12 @@
 #include "render/render_session.h"
 
 #include "../jww/jww_test_support.h"
+#include "support/file_contents.h"
 
 #include <QFile>
 #include <QProcess>
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The samples and the generators that write them.
 struct Sample {
@@ -41,9 +37,9 @@ TEST_F(SampleDrawingTest, IsWhatItsGeneratorWrites) {
         p.start(QString::fromLocal8Bit(sample.generator), {fresh});
         ASSERT_TRUE(p.waitForFinished(60000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-        const QByteArray written = Contents(fresh);
+        const QByteArray written = FileContents(fresh);
         ASSERT_FALSE(written.isEmpty());
-        EXPECT_TRUE(written == Contents(SamplePath(sample)))
+        EXPECT_TRUE(written == FileContents(SamplePath(sample)))
             << "regenerate it with " << sample.generator << " examples/" << sample.file;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Entity records for the tests, the benchmarks, the fuzz seeds and the sample drawing, which put
-// them into a document or write them through JwwTestWriter.
+// Entity records for the tests, the benchmarks and the fuzz seeds, which put them into a document
+// or write them through JwwTestWriter.
 
 #include "jww/jww_records.h"
 

@@ -15,7 +15,10 @@
 // lines 11..15 and text types 1..10. Names and the memo are left to the caller.
 void SetStandardTables(TJwwData& doc);
 
-// Builds JWW file bytes in memory for tests and benchmarks. Calls append in file order:
+// Builds JWW file bytes in memory for tests and benchmarks that need what TJwwData::FileOut never
+// writes: damaged or truncated files, unusual tags, counts and string forms, versions or field
+// values of other writers. Valid drawings come from the documents' own builders and writer. Calls
+// append in file order:
 //
 //     JwwTestWriter w(700);
 //     w.Header(doc).Count(2).Line(a).Line(b);        // entity list

@@ -1,10 +1,9 @@
-#include "common/extents_box.h"
-#include "render/jww_renderer.h"
+#include "jww/jww_contents.h"
 
+#include "common/extents_box.h"
 #include "common/geometry.h"
 #include "common/globals.h"
 #include "common/image_text.h"
-#include "graphics/vector_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +177,6 @@ void TakeContents(TExtentsBox& box, const TJwwContents& contents) {
 } // namespace
 
 void GetMinMaxZahyo(const TJwwContents& contents) {
-    ClearUpperVectorState(); // the read and the start of the application may have left it dirty
     TExtentsBox box;
     double x, y;
     if (FirstPoint(contents.entities, x, y)) box.Seed(x, y);
@@ -187,7 +185,6 @@ void GetMinMaxZahyo(const TJwwContents& contents) {
 }
 
 void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
-    ClearUpperVectorState();
     TExtentsBox box;
     box.Seed(seedX, seedY);
     TakeContents(box, contents);

@@ -1,0 +1,102 @@
+#include "cli/convert_command.h"
+
+#include "../jww/jww_test_support.h"
+#include "jww/jws_data.h"
+#include "support/file_contents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const QString kExamples = QStringLiteral(RUROZU_EXAMPLES_DIR "/");
+
+struct ConvertResult {
+    int code = -1;
+    QString err;
+};
+
+ConvertResult Convert(const QStringList& args) {
+    ConvertResult r;
+    QString out;
+    QTextStream outStream(&out), err(&r.err);
+    r.code = RunConvert(QStringList{QStringLiteral("convert")} + args, outStream, err);
+    err.flush();
+    outStream.flush();
+    EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
+    return r;
+}
+
+class ConvertCommandTest : public JwwFileTest {};
+
+// Every sample converts to its own format and comes back byte for byte: the samples are written
+// by the same writers, so anything a read loses or a write adds shows here.
+TEST_F(ConvertCommandTest, EverySampleConverts) {
+    for (const char* name : {"old_house.jwc", "wc_symbol.jwk", "floor_plan.jww", "desk_set.jws"}) {
+        SCOPED_TRACE(name);
+        const QString out =
+            Path(QLatin1String("out.") + QString::fromLatin1(name).section(u'.', 1));
+        const ConvertResult r = Convert({kExamples + name, out});
+        ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+        EXPECT_EQ(FileContents(out), FileContents(kExamples + name));
+    }
+    TJwwData plan;
+    ASSERT_TRUE(plan.FileIn(kExamples + "floor_plan.jww"));
+    ASSERT_EQ(Convert({"--version", "351", kExamples + "floor_plan.jww", Path("old.jww")}).code, 0);
+    TJwwData older;
+    ASSERT_TRUE(older.FileIn(Path("old.jww")));
+    EXPECT_EQ(older.Enthd.jwVer, 351);
+    // That version has no extended dimensions: theirs become two lines and four points each.
+    const int extended =
+        int(std::count_if(plan.EntSunpo.begin(), plan.EntSunpo.begin() + plan.EntSunpoN,
+                          [](const TEntJwwSunpo& s) { return s.bSxfMode != 0; }));
+    ASSERT_GT(extended, 0);
+    EXPECT_EQ(older.EntLineN, plan.EntLineN + 2 * extended);
+    EXPECT_EQ(older.EntTenN, plan.EntTenN + 4 * extended);
+    EXPECT_EQ(older.EntSunpoN, plan.EntSunpoN);
+}
+
+// Refusals: one line naming the fault, a non-zero status, and no file written.
+TEST_F(ConvertCommandTest, WhatItRefuses) {
+    const QString plan = kExamples + "floor_plan.jww";
+    const QString copy = Path("copy.jwc");
+    ASSERT_TRUE(QFile::copy(kExamples + "old_house.jwc", copy));
+    ASSERT_TRUE(QFile::link(copy, Path("link.jwc")));
+    std::filesystem::create_hard_link(QFileInfo(copy).filesystemFilePath(),
+                                      QFileInfo(Path("hard.jwc")).filesystemFilePath());
+    const struct {
+        QStringList args;
+        int code;
+        const char* says;
+    } rows[] = {
+        {{plan, Path("x.jwc")}, 2, "cannot convert a JWW drawing into \"x.jwc\""},
+        {{plan, Path("x.txt")}, 2, "cannot convert"},
+        {{"--version", "100", plan, Path("x.jww")}, 2, "versions 220 to 700"},
+        {{"--version", "7OO", plan, Path("x.jww")}, 2, "versions 220 to 700"},
+        {{"--version", "3", copy, Path("x.jwc")}, 2, "JWC files have no versions"},
+        {{copy, copy}, 2, "would overwrite the drawing"},
+        {{copy, Path("link.jwc")}, 2, "would overwrite the drawing"},
+        {{copy, Path("hard.jwc")}, 2, "would overwrite the drawing"},
+        {{copy, Path("missing/x.jwc")}, 1, "cannot write"},
+        {{Path("none.jww"), Path("x.jww")}, 1, "no such file"},
+        {{plan}, 2, "takes a drawing and an output file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args.join(u' ').toStdString());
+        const ConvertResult r = Convert(row.args);
+        EXPECT_EQ(r.code, row.code);
+        EXPECT_TRUE(r.err.contains(QLatin1String(row.says))) << qPrintable(r.err);
+        // A refusal is one line; a malformed command adds the usage.
+        EXPECT_EQ(r.err.count(u'\n'), row.args.size() == 1 ? 2 : 1);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({"copy.jwc", "hard.jwc", "link.jwc"}));
+    EXPECT_EQ(FileContents(copy), FileContents(kExamples + "old_house.jwc"));
+}
+
+} // namespace
