@@ -208,6 +208,11 @@ TEST_F(DosWriteTest, FailedWritesLeaveTheOldFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jwc"));
     EXPECT_FALSE(fine.FileOut(Path("folder.jwc")));
     EXPECT_FALSE(fine.FileOut(Path("missing/x.jwc")));
+#ifdef Q_OS_LINUX
+    // A folder nobody may create files in, not even root, as the tests may run.
+    EXPECT_FALSE(fine.FileOut(QStringLiteral("/proc/rurozu-test.jwc")));
+    EXPECT_FALSE(fine.LastError.isEmpty());
+#endif
     EXPECT_EQ(FileContents(Path("keep.jwc")), "old contents");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"folder.jwc", "keep.jwc"}));

@@ -730,6 +730,10 @@ TEST_F(JwwFileOutTest, FailedWritesLeaveTheOldFile) {
     };
     fails(Path("no such folder/t.jww"));
     fails(Path("a folder"));
+#ifdef Q_OS_LINUX
+    // A folder nobody may create files in, not even root, as the tests may run.
+    fails(QStringLiteral("/proc/rurozu-test.jww"));
+#endif
     d.EntMoji[0].str = QString(70000, u'x');
     fails(old);
     EXPECT_EQ(FileContents(old), "old contents");
