@@ -1,0 +1,256 @@
+#include "dxf/dxf_pair_writer.h"
+
+#include "common/cp932.h"
+#include "common/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The shortest general form of x with at most 15 significant digits, as the number routines
+// write it, but with "." always: fixed notation for exponents -5..14, else "d.dddE[-]x".
+int FltChars(double x, char* out) {
+    if (x == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    char sci[32]; // "d.ddddddddddddddde[+-]xxx"
+    const char* end =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14).ptr;
+    char digits[15];
+    digits[0] = sci[0];
+    std::memcpy(digits + 1, sci + 2, 14);
+    int nd = 15;
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    int exp = 0;
+    std::from_chars(sci + 18, end, exp);
+    if (sci[17] == '-') exp = -exp;
+
+    char* p = out;
+    if (x < 0) *p++ = '-';
+    const auto put = [&p](const char* s, int n) {
+        std::memcpy(p, s, size_t(n));
+        p += n;
+    };
+    const auto zeros = [&p](int n) {
+        for (int i = 0; i < n; ++i)
+            *p++ = '0';
+    };
+    if (exp >= -5 && exp < 15) {
+        if (exp < 0) {
+            put("0.", 2);
+            zeros(-exp - 1);
+            put(digits, nd);
+        } else if (nd <= exp + 1) {
+            put(digits, nd);
+            zeros(exp + 1 - nd);
+        } else {
+            put(digits, exp + 1);
+            *p++ = '.';
+            put(digits + exp + 1, nd - exp - 1);
+        }
+        return int(p - out);
+    }
+    *p++ = digits[0];
+    if (nd > 1) {
+        *p++ = '.';
+        put(digits + 1, nd - 1);
+    }
+    *p++ = 'E';
+    p = std::to_chars(p, p + 8, exp).ptr;
+    return int(p - out);
+}
+
+bool IsPlainAscii(QStringView s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F) return false;
+    return true;
+}
+
+// Control characters in caret notation, every other byte as it is.
+void AppendCaret(QByteArray& to, const char* s, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x20) {
+            const char caret[2] = {'^', char(b + 0x40)};
+            to.append(caret, 2);
+        } else {
+            to.append(char(b));
+        }
+    }
+}
+
+void AppendUtf8(QByteArray& to, QStringView s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), s[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD; // a lone surrogate has no UTF-8 form
+        char b[4];
+        int n = 0;
+        if (c < 0x20) {
+            b[n++] = '^';
+            b[n++] = char(c + 0x40);
+        } else if (c < 0x80) {
+            b[n++] = char(c);
+        } else if (c < 0x800) {
+            b[n++] = char(0xC0 | c >> 6);
+            b[n++] = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            b[n++] = char(0xE0 | c >> 12);
+            b[n++] = char(0x80 | (c >> 6 & 0x3F));
+            b[n++] = char(0x80 | (c & 0x3F));
+        } else {
+            b[n++] = char(0xF0 | c >> 18);
+            b[n++] = char(0x80 | (c >> 12 & 0x3F));
+            b[n++] = char(0x80 | (c >> 6 & 0x3F));
+            b[n++] = char(0x80 | (c & 0x3F));
+        }
+        to.append(b, n);
+    }
+}
+
+void AppendEscape(QByteArray& to, char16_t unit) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char e[7] = {
+        '\\',           'U', '+', kHex[unit >> 12], kHex[unit >> 8 & 15], kHex[unit >> 4 & 15],
+        kHex[unit & 15]};
+    to.append(e, 7);
+}
+
+// Code page 932, the characters it lacks as "\U+XXXX".
+void AppendCp932(QByteArray& to, QStringView s) {
+    const QByteArray whole = Cp932::Encode(s.toString());
+    // The converter writes "?" for what it cannot convert; when every "?" is the text's own,
+    // nothing was lost.
+    if (whole.count('?') == s.count(u'?')) {
+        AppendCaret(to, whole.constData(), whole.size());
+        return;
+    }
+    for (QChar c : s) {
+        const QByteArray one = c.isSurrogate() ? QByteArray("?") : Cp932::Encode(QString(c));
+        if (one == "?" && c != u'?')
+            AppendEscape(to, c.unicode());
+        else
+            AppendCaret(to, one.constData(), one.size());
+    }
+}
+
+// The DXF real format of a finite v into out (room for 48 characters); the length.
+int DxfRealChars(double v, char* out) {
+    if (std::fabs(v) <= 1e-14) {
+        std::memcpy(out, "0.0", 3);
+        return 3;
+    }
+    char s[48];
+    const int n = FltChars(v, s);
+    const char* e = static_cast<const char*>(std::memchr(s, 'E', size_t(n)));
+    const int mantissaLen = e ? int(e - s) : n;
+    double m = 0;
+    std::from_chars(s, s + mantissaLen, m);
+    int k = FltChars(Round14(m), out);
+    if (k == 1 && out[0] == '0') {
+        std::memcpy(out, "0.0", 3);
+        return 3;
+    }
+    if (!std::memchr(out, '.', size_t(k)) && !std::memchr(out, 'E', size_t(k))) {
+        out[k++] = '.';
+        out[k++] = '0';
+    }
+    std::memcpy(out + k, s + mantissaLen, size_t(n - mantissaLen));
+    return k + n - mantissaLen;
+}
+
+} // namespace
+
+TDxfPairWriter::TDxfPairWriter(int ver) : utf8_(ver != 0 && ver != 1) {}
+
+void TDxfPairWriter::PaddedInt(long long v, int width) {
+    char tmp[24];
+    const int n = int(std::to_chars(tmp, tmp + sizeof tmp, v).ptr - tmp);
+    for (int i = n; i < width; ++i)
+        buf_.append(' ');
+    buf_.append(tmp, n);
+}
+
+void TDxfPairWriter::Code(int code) {
+    PaddedInt(code, 3);
+    EndLine();
+}
+
+void TDxfPairWriter::Int(int code, int v) {
+    Code(code);
+    PaddedInt(v, 6);
+    EndLine();
+}
+
+void TDxfPairWriter::Int9(int code, int v) {
+    Code(code);
+    PaddedInt(v, 9);
+    EndLine();
+}
+
+void TDxfPairWriter::Plain(int code, int v) {
+    Code(code);
+    PaddedInt(v, 0);
+    EndLine();
+}
+
+void TDxfPairWriter::Real(int code, double v) {
+    Code(code);
+    if (!std::isfinite(v) && !Failed())
+        error_ = QStringLiteral("A number that is not finite cannot be written to DXF (group %1)")
+                     .arg(code);
+    char out[48];
+    buf_.append(out, DxfRealChars(std::isfinite(v) ? v : 0.0, out));
+    EndLine();
+}
+
+void TDxfPairWriter::Handle(int code, quint64 h) {
+    Code(code);
+    char tmp[24];
+    char* end = std::to_chars(tmp, tmp + sizeof tmp, h, 16).ptr;
+    for (char* p = tmp; p != end; ++p)
+        if (*p >= 'a') *p = char(*p - 'a' + 'A');
+    buf_.append(tmp, end - tmp);
+    EndLine();
+}
+
+void TDxfPairWriter::AppendText(QByteArray& to, QStringView s) const {
+    if (IsPlainAscii(s)) {
+        for (QChar c : s)
+            to.append(char(c.unicode()));
+    } else if (utf8_) {
+        AppendUtf8(to, s);
+    } else {
+        AppendCp932(to, s);
+    }
+}
+
+void TDxfPairWriter::Text(int code, QStringView s) {
+    Code(code);
+    AppendText(buf_, s);
+    EndLine();
+}
+
+void TDxfPairWriter::Keyword(int code, std::string_view s) {
+    Code(code);
+    AppendCaret(buf_, s.data(), qsizetype(s.size()));
+    EndLine();
+}
+
+void TDxfPairWriter::Encoded(int code, const QByteArray& value) {
+    Code(code);
+    AppendCaret(buf_, value.constData(), value.size());
+    EndLine();
+}
+
+QByteArray TDxfPairWriter::EncodeText(QStringView s) const {
+    QByteArray out;
+    AppendText(out, s);
+    return out;
+}
