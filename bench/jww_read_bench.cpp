@@ -6,12 +6,15 @@
 
 #include "jww/jww_data.h"
 #include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <numeric>
@@ -103,39 +106,51 @@ TEntJwwBlock Block(int i) {
 
 // Every 20 entities: 8 lines, 3 arcs, 2 points, 3 texts, 1 dimension, 2 solids, 1 block.
 struct MixRow {
-    int upTo; // position in the 20 below which this kind is written
-    void (*write)(JwwTestWriter& w, int i);
+    int upTo; // position in the 20 below which this kind is added
+    void (*add)(const TJwwEntityList& l, int i);
 };
 constexpr MixRow kMix[] = {
-    {8, [](JwwTestWriter& w, int i) { w.Line(Line(i)); }},
-    {11, [](JwwTestWriter& w, int i) { w.Enko(Enko(i)); }},
-    {13, [](JwwTestWriter& w, int i) { w.Ten(Ten(i)); }},
-    {16, [](JwwTestWriter& w, int i) { w.Moji(Moji(i)); }},
-    {17, [](JwwTestWriter& w, int i) { w.Sunpo(Sunpo(i)); }},
-    {19, [](JwwTestWriter& w, int i) { w.Solid(Solid(i)); }},
-    {20, [](JwwTestWriter& w, int i) { w.Block(Block(i)); }},
+    {8, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Line(i)); }},
+    {11, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Enko(i)); }},
+    {13, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Ten(i)); }},
+    {16, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Moji(i)); }},
+    {17, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Sunpo(i)); }},
+    {19, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Solid(i)); }},
+    {20, [](const TJwwEntityList& l, int i) { AppendInOrder(l, Block(i)); }},
 };
 
-void Entity(JwwTestWriter& w, int i) {
+void Entity(const TJwwEntityList& l, int i) {
     for (const MixRow& row : kMix) {
-        if (i % 20 < row.upTo) return row.write(w, i);
+        if (i % 20 < row.upTo) return row.add(l, i);
     }
 }
 
-QByteArray Drawing() {
-    JwwTestWriter w(700);
-    w.Header(TJwwData()).Count(kEntities);
+// The drawing built in memory on the default tables and written by its own writer.
+bool WriteDrawing(const QString& path) {
+    TJwwData d;
+    d.DataDefaultSet();
+    const TJwwEntityList list = EntitiesOf(d);
     for (int i = 0; i < kEntities; ++i)
-        Entity(w, i);
-    w.Count(kDefs);
-    for (int d = 1; d <= kDefs; ++d) {
-        TEntJwwBlockDefFix def;
-        def.nNumber = Cardinal(d);
-        w.BlockDef(def, QStringLiteral("部品%1").arg(d), kDefLines);
+        Entity(list, i);
+    for (int n = 1; n <= kDefs; ++n) {
+        TEntJwwBlockDef def;
+        def.nNumber = Cardinal(n);
+        def.strName = QStringLiteral("部品%1").arg(n);
         for (int k = 0; k < kDefLines; ++k)
-            w.Line(Line(d * 100 + k));
+            AppendInOrder(EntitiesOf(def), Line(n * 100 + k));
+        Append(d.EntBlockDef, d.EntBlockDefN, def);
     }
-    return w.I32(0).Bytes();
+    return d.AddEntPost() && d.FileOut(path, 700);
+}
+
+// In a child process: the memory of the drawing built here, freed but kept by the allocator,
+// would hide in the memory measurement's baseline and be reused by the read.
+bool WriteDrawingApart(const QString& path) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) _exit(WriteDrawing(path) ? 0 : 1);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The drawing is written once per process into a private folder, which goes at exit.
@@ -145,10 +160,10 @@ struct DrawingFile {
     qint64 size = 0;
 
     DrawingFile() {
-        QFile f(path);
-        const QByteArray bytes = Drawing();
-        size = bytes.size();
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != size) path.clear();
+        if (WriteDrawingApart(path))
+            size = QFileInfo(path).size();
+        else
+            path.clear();
     }
 };
 

@@ -56,6 +56,10 @@ constexpr int kMaxSjisBytes = 0xFFFF;
 constexpr int kWideMark = 0xFFFE;
 constexpr int kMaxWideUnits = 0xFFFF;
 
+bool IsAscii(const QString& s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 double LimitedTextSize(double v) {
@@ -67,9 +71,15 @@ bool TJwwArchiveWriter::Fail(const QString& text) {
     return false;
 }
 
+// A string with a character code page 932 lacks takes the UTF-16 form on its own: every string
+// carries its form, and the 8-bit one would turn the character into "?" for good.
 void TJwwArchiveWriter::WriteStr(const QString& s) {
-    const bool wide = opt & kJwwOutWide;
+    bool wide = opt & kJwwOutWide;
     QByteArray bytes = wide ? StrToWide(s) : StrToSjis(s);
+    if (!wide && !IsAscii(s) && SjisToStr(bytes) != s) {
+        wide = true;
+        bytes = StrToWide(s);
+    }
     if (!wide) bytes.truncate(CStrLen(bytes));
     const int n = wide ? int(bytes.size() / 2) : int(bytes.size());
     if (n > (wide ? kMaxWideUnits : kMaxSjisBytes) || (!wide && n == kWideMark)) {

@@ -22,7 +22,7 @@ TEST(ViewerCleanExit, ASignalClosesTheWindowAsItsExitCommandDoes) {
     const QString tempRoot = root.filePath(QStringLiteral("bin/TEMP"));
     const QString tmp = root.filePath(QStringLiteral("tmp"));
     const QString drawing = root.filePath(QStringLiteral("plan.jww"));
-    ASSERT_TRUE(DrawingWithPicture(2).Save(drawing));
+    ASSERT_TRUE(SaveDrawingWithPicture(drawing, 2));
 
     for (const int signo : TriableExitSignals()) {
         SCOPED_TRACE(strsignal(signo));

@@ -1,8 +1,9 @@
 #include "form_fixture.h"
 #include "render/jww_document.h"
 
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
+#include "jww/jww_data.h"
+#include "support/file_contents.h"
+#include "support/jww_packed_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,23 +19,27 @@ protected:
         return std::make_unique<TestForm>(paths, std::move(docs));
     }
 
-    // A version-700 drawing with two lines and one packed image that a text shows.
-    static JwwTestWriter Drawing() {
-        TEntJwwLine line{};
-        line.att.nPenStyle = 1;
-        line.att.nPenColor = 2;
-        line.end_x = 100;
-        JwwTestWriter w(700);
-        w.Header(TJwwData()).Count(3).Line(line).Line(line);
-        w.Moji(MakeMoji(0, "^@BM%temp%site.bmp,10,10")).Count(0).I32(1);
-        w.Image("site.bmp.gz", JwwTestWriter::Gzip(QByteArray(3000, 'x')));
-        return w;
+    // A version-700 drawing with two lines and one packed image that a text shows, written by
+    // the drawing's own writer; false when it cannot be written.
+    bool SaveDrawing(const QString& fn) {
+        TJwwData d;
+        d.DataDefaultSet();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 100, 0));
+        EXPECT_TRUE(d.AddEntMoji(0, 0, 0, 1, 1, 0, 0, 3, 0, 0, 3, 3, 0, 0,
+                                 QStringLiteral("ＭＳ ゴシック"),
+                                 QStringLiteral("^@BM%temp%site.bmp,10,10")));
+        EXPECT_TRUE(d.AddEntPost());
+        const QString images = tmp.filePath("images");
+        return QDir().mkpath(images) &&
+               AddPackedImage(d, images, QStringLiteral("site.bmp"), QByteArray(3000, 'x')) &&
+               d.FileOut(fn, 700);
     }
 };
 
 TEST_F(JwwDocumentTest, OpensADrawingAndExtractsItsImagesUntilClosing) {
     const QString fn = tmp.filePath("plan.jww");
-    ASSERT_TRUE(Drawing().Save(fn));
+    ASSERT_TRUE(SaveDrawing(fn));
     auto form = MakeJwwForm();
     const QString tempDir = TempDir;
     form->JwFileOpen(fn);
@@ -52,11 +57,13 @@ TEST_F(JwwDocumentTest, OpensADrawingAndExtractsItsImagesUntilClosing) {
 }
 
 TEST_F(JwwDocumentTest, DamagedDrawingWarnsOnceAndKeepsWhatWasRead) {
-    QByteArray bytes = Drawing().Bytes();
+    const QString whole = tmp.filePath("plan.jww");
+    ASSERT_TRUE(SaveDrawing(whole));
+    const QByteArray bytes = FileContents(whole);
     const QString fn = tmp.filePath("cut.jww");
     QFile f(fn);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.left(bytes.size() - 3000)); // ends inside the second line or the image
+    f.write(bytes.left(bytes.size() - 10)); // ends inside the packed image
     f.close();
 
     auto form = MakeJwwForm();
@@ -79,11 +86,12 @@ namespace {
 
 TEST_F(JwwDocumentTest, PaperRangeIsTheDrawingsPaperAroundTheOrigin) {
     TJwwData a3;
+    a3.DataDefaultSet();
     a3.Enthd.nZumen = 3; // A3: 420 x 297
-    TEntJwwLine line{};
-    line.end_x = 10;
+    ASSERT_TRUE(a3.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 10, 0));
+    ASSERT_TRUE(a3.AddEntPost());
     const QString fn = tmp.filePath("a3.jww");
-    ASSERT_TRUE(JwwTestWriter(700).Header(a3).Count(1).Line(line).Count(0).I32(0).Save(fn));
+    ASSERT_TRUE(a3.FileOut(fn, 700)) << qPrintable(a3.LastError);
     auto form = MakeJwwForm();
     form->resize(640, 480);
     form->JwFileOpen(fn);

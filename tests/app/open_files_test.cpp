@@ -2,9 +2,10 @@
 
 #include "cli/info_command.h"
 #include "cli/render_command.h"
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
+#include "support/file_contents.h"
 #include "support/jwc_test_writer.h"
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
 
 #include <QDir>
 
@@ -33,15 +34,27 @@ protected:
         return r;
     }
 
-    static QByteArray Drawing() {
-        JwwTestWriter w(700);
-        w.Header(TJwwData()).Count(2).Line(MakeLine(1)).Line(MakeLine(2)).Count(0).I32(0);
-        return w.Bytes();
+    // The bytes of a document written by its own writer.
+    template <class Doc>
+    QByteArray Written(Doc& d, const QString& name, int version) {
+        const QString path = tmp.filePath(name);
+        EXPECT_TRUE(d.FileOut(path, version)) << qPrintable(d.LastError);
+        return FileContents(path);
     }
-    static QByteArray Figure() {
-        JwwTestWriter w(600);
-        w.Header(TJwsData()).Count(1).Line(MakeLine(1)).Count(0);
-        return w.Bytes();
+    QByteArray Drawing() {
+        TJwwData d;
+        d.DataDefaultSet();
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 10, 0));
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 5, 10, 5));
+        EXPECT_TRUE(d.AddEntPost());
+        return Written(d, QStringLiteral("written.jww"), 700);
+    }
+    QByteArray Figure() {
+        TJwsData d;
+        d.DataDefaultSet();
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 10, 0));
+        EXPECT_TRUE(d.AddEntPost());
+        return Written(d, QStringLiteral("written.jws"), 600);
     }
     static QByteArray OldDrawing() {
         TJwcData d;

@@ -20,7 +20,7 @@ protected:
 
     QString Drawing(int lines) {
         const QString path = dir.filePath(QStringLiteral("plan.jww"));
-        EXPECT_TRUE(DrawingWithPicture(lines).Save(path));
+        EXPECT_TRUE(SaveDrawingWithPicture(path, lines));
         return path;
     }
 

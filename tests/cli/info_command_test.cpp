@@ -2,6 +2,7 @@
 #include "info_test_support.h"
 
 #include "../jww/jww_test_support.h"
+#include "support/file_contents.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -38,7 +39,9 @@ TEntJwwSolid ColouredSolid() {
 class InfoCommandTest : public JwwFileTest {
 protected:
     // A drawing with one entity of each kind in a mixed order, a definition with a line, an
-    // image, Japanese names in code page 932 and a text in UTF-16.
+    // image, Japanese names in code page 932 and a text in UTF-16. Its bytes are built by hand:
+    // one string form among the other and a block number of 42 are what other writers leave, and
+    // the drawing's own writer never does (it writes one form and renumbers definitions from 0).
     QString Sample() {
         TJwwData d;
         d.Enthd.strMemo = QStringLiteral("一行目\r\n二行目");
@@ -103,19 +106,24 @@ TEST_F(InfoCommandTest, DescribesTheDrawing) {
 // extent rectangle; every entity field as for a drawing.
 TEST_F(InfoCommandTest, DescribesAFigure) {
     TJwsData d;
+    d.DataDefaultSet();
     d.Enthd.BasePoint_x = -20;
     d.Enthd.BasePoint_y = 5;
+    for (TEntJwwLayerGroup& g : d.EntLgrp)
+        g.adScale = 20;
+    ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 1, 2, 11, 12));
+    ASSERT_TRUE(d.AddBlkDef(0, 0, 0, 2, 1, 0, 0, 0, QStringLiteral("扉")));
+    ASSERT_TRUE(d.AddBlkMoji(0, 0, 0, 0, 2, 1, 0, 0, 3, 0, 0, 3, 3, 0, 0,
+                             QStringLiteral("ＭＳ ゴシック"), QStringLiteral("D1")));
+    d.AddBlkDefPost(0);
+    ASSERT_TRUE(d.AddEntBlock(0, 0, 0, 2, 1, 0, 0, 0, 10, 10, 1, 1, 0));
+    ASSERT_TRUE(d.AddEntPost());
+    // An extent rectangle of its own, not the one the entities give.
     d.Enthd.Mx1 = -20;
     d.Enthd.My1 = 0;
     d.Enthd.Mx2 = 60;
     d.Enthd.My2 = 30;
-    d.EntLgrp.resize(16);
-    for (TEntJwwLayerGroup& g : d.EntLgrp)
-        g.adScale = 20;
-    JwwTestWriter w(600);
-    w.Header(d).Count(2).Line(MakeLine(1)).Block(MakeBlockRef(7, 10, 10));
-    w.Count(1).BlockDef(MakeDefFix(7), QStringLiteral("扉"), 1).Moji(MakeMoji(3, "D1"));
-    const QString path = Save(w, QStringLiteral("door.jws"));
+    const QString path = Save(d, QStringLiteral("door.jws"), 600);
 
     const InfoResult r = Info({QStringLiteral("--entities"), path});
     ASSERT_EQ(r.code, 0) << qPrintable(r.err);
@@ -143,17 +151,12 @@ TEST_F(InfoCommandTest, DescribesAFigure) {
 }
 
 TEST_F(InfoCommandTest, ExtentsAreThoseTheViewerFitsTo) {
-    TEntJwwLine a{};
-    a.end_x = 100;
-    a.end_y = 50;
-    TEntJwwLine b{};
-    b.start_x = -20;
-    b.start_y = 10;
-    b.end_x = 30;
-    b.end_y = 80;
-    JwwTestWriter w(700);
-    w.Header(TJwwData()).Count(2).Line(a).Line(b).Count(0).I32(0);
-    const InfoResult r = Info({Save(w)});
+    TJwwData d;
+    d.DataDefaultSet();
+    ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 100, 50));
+    ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, -20, 10, 30, 80));
+    ASSERT_TRUE(d.AddEntPost());
+    const InfoResult r = Info({Save(d)});
     ASSERT_EQ(r.code, 0) << qPrintable(r.err);
     EXPECT_EQ(r.json["extents"], QJsonArray({-20.0, 0.0, 100.0, 80.0}));
 }
@@ -211,10 +214,15 @@ TEST_F(InfoCommandTest, EntitiesInDrawingOrderWithEveryField) {
 }
 
 TEST_F(InfoCommandTest, DamagedDrawingKeepsWhatWasRead) {
-    JwwTestWriter w(700);
-    w.Header(TJwwData()).Count(3).Line(MakeLine(1)).Line(MakeLine(2)).Line(MakeLine(3));
-    const QString path = Path(QStringLiteral("cut.jww"));
-    ASSERT_TRUE(JwwTestWriter(700).Raw(w.Bytes().left(w.Size() - 10)).Save(path));
+    TJwwData d;
+    d.DataDefaultSet();
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, i, 0, i, 10));
+    ASSERT_TRUE(d.AddEntPost());
+    // Cut inside the third line: the definition count and the image count take 6 bytes.
+    const QByteArray whole = FileContents(Save(d));
+    const QString path =
+        Save(JwwTestWriter().Raw(whole.left(whole.size() - 10)), QStringLiteral("cut.jww"));
 
     const InfoResult r = Info({QStringLiteral("--entities"), path});
     EXPECT_EQ(r.code, 0);
@@ -236,7 +244,9 @@ TEST_F(InfoCommandTest, ForeignFileFailsTheCheckOnly) {
 }
 
 TEST_F(InfoCommandTest, RefusedFilesAndUsage) {
-    const QString jww = Save(HeaderOnly(700));
+    TJwwData d;
+    d.DataDefaultSet();
+    const QString jww = Save(d);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jww")));
     const struct {
         QStringList args;

@@ -3,14 +3,15 @@
 // Runs of the real programs, rurozu-cli and the viewer, as a user or a script starts them: in an
 // environment without a desktop session, with a TMPDIR of their own, and ended by signals.
 
-#include "support/jww_record_builders.h"
-#include "support/jww_test_writer.h"
+#include "jww/jww_data.h"
+#include "support/jww_packed_image.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,19 @@ inline std::vector<int> TriableExitSignals() {
     return result;
 }
 
-// A drawing on standard tables with lines (long diagonals, each many pixels to draw) and a
-// packed picture that a text shows, so that opening it unpacks "site.bmp".
-inline JwwTestWriter DrawingWithPicture(int lines) {
+// Writes a drawing with lines (long diagonals, each many pixels to draw) and a packed picture
+// that a text shows, so that opening it unpacks "site.bmp"; false when it cannot be written.
+inline bool SaveDrawingWithPicture(const QString& path, int lines) {
     TJwwData d;
-    SetStandardTables(d);
-    JwwTestWriter w(700);
-    w.Header(d).Count(std::uint32_t(lines) + 1);
-    const TEntJwwAttr pen = MakeAttr({.ltype = 1, .pen = 1});
-    for (int i = 0; i < lines; ++i)
-        w.Line(MakeLine(pen, 0, i % 997, 1000, 1000 - i % 991));
-    w.Moji(MakeMoji(0, QStringLiteral("^@BM%temp%site.bmp,10,10"))).Count(0).I32(1);
-    w.Image(QStringLiteral("site.bmp.gz"), JwwTestWriter::Gzip(QByteArray(3000, 'x')));
-    return w;
+    d.DataDefaultSet();
+    for (int i = 0; i < lines; ++i) {
+        if (!d.AddEntLine(0, 0, 0, 1, 1, 0, 0, 0, i % 997, 1000, 1000 - i % 991)) return false;
+    }
+    if (!d.AddEntMoji(0, 0, 0, 1, 1, 0, 0, 3, 0, 0, 3, 3, 0, 0, QStringLiteral("ＭＳ ゴシック"),
+                      QStringLiteral("^@BM%temp%site.bmp,10,10")))
+        return false;
+    QTemporaryDir images;
+    return images.isValid() &&
+           AddPackedImage(d, images.path(), QStringLiteral("site.bmp"), QByteArray(3000, 'x')) &&
+           d.AddEntPost() && d.FileOut(path, 700);
 }

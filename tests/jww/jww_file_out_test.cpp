@@ -496,6 +496,19 @@ TEST_F(JwwFileOutTest, StringForms) {
     TJwwData back;
     ASSERT_TRUE(back.FileIn(Path("long.jww")));
     EXPECT_EQ(back.EntLay[0].aStrLayName, long300);
+
+    // Only a string code page 932 cannot hold takes the UTF-16 form; nothing becomes "?".
+    const QString rare = QStringLiteral("𠮷野家 é €");
+    d.EntLay[0].aStrLayName = rare;
+    d.EntLay[1].aStrLayName = QStringLiteral("吉野家");
+    ASSERT_TRUE(d.FileOut(Path("rare.jww"), 351));
+    const QByteArray bytes = FileContents(Path("rare.jww"));
+    EXPECT_TRUE(
+        bytes.contains(QByteArray::fromHex("FFFEFF") + char(rare.size()) + StrToWide(rare)));
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("06") + StrToSjis(QStringLiteral("吉野家"))));
+    ASSERT_TRUE(back.FileIn(Path("rare.jww")));
+    EXPECT_EQ(back.EntLay[0].aStrLayName, rare);
+    EXPECT_EQ(back.EntLay[1].aStrLayName, QStringLiteral("吉野家"));
 }
 
 // A dimension with the parts of newer files keeps them in an older file as objects of their own.
@@ -517,13 +530,13 @@ TEST_F(JwwFileOutTest, ExtendedDimensionsAreSplitForOlderVersions) {
     ASSERT_EQ(old.EntSunpoN, 1);
     ASSERT_EQ(old.EntLineN, 3);
     ASSERT_EQ(old.EntTenN, 4);
-    EXPECT_EQ(old.EntLine[0].start_x, dim.Ho1.start_x);
-    EXPECT_EQ(old.EntLine[1].start_x, dim.Ho2.start_x);
-    EXPECT_EQ(old.EntLine[2].start_x, 30);
+    EXPECT_EQ(Val(old.EntLine[0].start_x), Val(dim.Ho1.start_x));
+    EXPECT_EQ(Val(old.EntLine[1].start_x), Val(dim.Ho2.start_x));
+    EXPECT_EQ(Val(old.EntLine[2].start_x), 30);
     const TEntJwwTen* parts[] = {&dim.Te1, &dim.Te2, &dim.Kt1, &dim.Kt2};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(old.EntTen[i].start_x, parts[i]->start_x);
+        EXPECT_EQ(Val(old.EntTen[i].start_x), Val(parts[i]->start_x));
         EXPECT_EQ(Val(old.EntTen[i].bKariten), i < 2 ? Val(parts[i]->bKariten) : 1u);
     }
 
@@ -532,7 +545,7 @@ TEST_F(JwwFileOutTest, ExtendedDimensionsAreSplitForOlderVersions) {
     EXPECT_EQ(same.Enthd.n1, 2);
     ASSERT_EQ(same.EntSunpoN, 1);
     EXPECT_EQ(same.EntSunpo[0].bSxfMode, 1);
-    EXPECT_EQ(same.EntSunpo[0].Kt2.start_x, dim.Kt2.start_x);
+    EXPECT_EQ(Val(same.EntSunpo[0].Kt2.start_x), Val(dim.Kt2.start_x));
 
     d.Enthd.jwVer = 351; // a file that never had the parts
     WriteAndRead(d, 300, old);

@@ -13,6 +13,7 @@
 #include "common/text_box.h"
 
 #include "../jww/jww_test_support.h"
+#include "support/jww_packed_image.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,6 +31,15 @@ constexpr double kDifferingShare = 0.005;
 
 TEntJwwTen Marker(int pen, double x, int code, double angle) {
     return {MakeAttr({.ltype = 100, .pen = pen}), x, 0, 0, Cardinal(code), angle, 1.5};
+}
+
+// An empty block definition of that number and name.
+TEntJwwBlockDef Definition(const TEntJwwAttr& a, Cardinal number, const QString& name) {
+    TEntJwwBlockDef def;
+    def.att = a;
+    def.nNumber = number;
+    def.strName = name;
+    return def;
 }
 
 // A small BMP: sky above, grass below, a red square in the middle.
@@ -64,26 +74,17 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 
 class RenderGoldenTest : public JwwFileTest {
 protected:
-    // A drawing with the usual pens and line types; entities are added to w after the header.
-    static JwwTestWriter Begin(TJwwData d = Tables()) {
-        JwwTestWriter w(700);
-        w.Header(d);
-        return w;
-    }
-
+    // A drawing with the usual pens and line types; entities go into its list (EntitiesOf).
     static TJwwData Tables() {
         TJwwData d;
         SetStandardTables(d);
         return d;
     }
 
-    // w holds entities only: the drawing ends without block definitions and pictures.
-    void ExpectGolden(JwwTestWriter& w, const QString& name) {
-        ExpectGoldenFile(w.Count(0).I32(0), name);
-    }
-
-    void ExpectGoldenFile(const JwwTestWriter& w, const QString& name) {
-        const TJwRender r = RenderJwFile(Save(w), kSize);
+    // Writes d with the drawing's own writer and renders the file.
+    void ExpectGolden(TJwwData& d, const QString& name) {
+        ASSERT_TRUE(d.AddEntPost());
+        const TJwRender r = RenderJwFile(Save(d), kSize);
         ASSERT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
         const QImage actual = r.image.convertToFormat(QImage::Format_ARGB32);
         const QString golden =
@@ -107,40 +108,41 @@ protected:
 
 // Dashed, chain and double-chain lines with the drawing's own patterns, and a random line.
 TEST_F(RenderGoldenTest, LineTypes) {
-    JwwTestWriter w = Begin();
+    TJwwData d = Tables();
     const int ltypes[] = {2, 5, 6, 13};
-    w.Count(4);
     for (int i = 0; i < 4; ++i)
-        w.Line(MakeLine(MakeAttr({.ltype = ltypes[i], .pen = 1 + i}), 0, -8.0 * i, 40, -8.0 * i));
-    ExpectGolden(w, QStringLiteral("line_types"));
+        AppendInOrder(EntitiesOf(d), MakeLine(MakeAttr({.ltype = ltypes[i], .pen = 1 + i}), 0,
+                                              -8.0 * i, 40, -8.0 * i));
+    ExpectGolden(d, QStringLiteral("line_types"));
 }
 
 // Hollow arrow, hollow square, hollow circle, filled square and filled arrow, turned and scaled,
 // in pens that show their colours; a frame of lines sets the view, since markers do not count
 // in the extents.
 TEST_F(RenderGoldenTest, PointMarkers) {
-    JwwTestWriter w = Begin();
-    w.Count(9);
+    TJwwData d = Tables();
+    const TJwwEntityList list = EntitiesOf(d);
     const double frame[] = {-15, -12, 63, -12, 63, 12, -15, 12, -15, -12};
     for (int i = 0; i < 4; ++i)
-        w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), frame[2 * i], frame[2 * i + 1],
-                        frame[2 * i + 2], frame[2 * i + 3]));
+        AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2}), frame[2 * i],
+                                     frame[2 * i + 1], frame[2 * i + 2], frame[2 * i + 3]));
     const int codes[] = {1, 2, 3, 5, 6};
     for (int i = 0; i < 5; ++i)
-        w.Ten(Marker(2 + i, 12.0 * i, codes[i], i * std::numbers::pi / 4));
-    ExpectGolden(w, QStringLiteral("point_markers"));
+        AppendInOrder(list, Marker(2 + i, 12.0 * i, codes[i], i * std::numbers::pi / 4));
+    ExpectGolden(d, QStringLiteral("point_markers"));
 }
 
 // A solid of its own colour, one of a pen's colour over it, a triangle, and a line drawn after
 // them all, on top.
 TEST_F(RenderGoldenTest, SolidsUnderLines) {
-    JwwTestWriter w = Begin();
-    w.Count(4);
-    w.Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 30, 20, 0x0040C0F0));
-    w.Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 6}), 15, 10, 40, 25));
-    w.Solid({MakeAttr({.ltype = 1, .pen = 3}), 0, 25, 10, 25, 5, 35, 5, 35});
-    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, 12, 42, 12));
-    ExpectGolden(w, QStringLiteral("solids"));
+    TJwwData d = Tables();
+    const TJwwEntityList list = EntitiesOf(d);
+    AppendInOrder(list, MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 30, 20, 0x0040C0F0));
+    AppendInOrder(list, MakeQuad(MakeAttr({.ltype = 1, .pen = 6}), 15, 10, 40, 25));
+    AppendInOrder(list,
+                  TEntJwwSolid{MakeAttr({.ltype = 1, .pen = 3}), 0, 25, 10, 25, 5, 35, 5, 35});
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, 12, 42, 12));
+    ExpectGolden(d, QStringLiteral("solids"));
 }
 
 // A line on a shown layer, one on a reference layer in grey, one on a hidden layer, one in a
@@ -150,21 +152,21 @@ TEST_F(RenderGoldenTest, LayerStates) {
     d.EntLay[1].aanLay = 1;
     d.EntLay[2].aanLay = 0;
     d.EntLgrp[1].anGLay = 0;
-    JwwTestWriter w = Begin(d);
-    w.Count(5);
-    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0}), 0, 0, 40, 0));
-    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 1}), 0, 8, 40, 8));
-    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 2}), 0, 16, 40, 16));
-    w.Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0, .group = 1}), 0, 24, 40, 24));
-    w.Line(MakeLine(MakeAttr({.ltype = 9, .pen = 9}), 0, 32, 40, 32));
-    ExpectGolden(w, QStringLiteral("layer_states"));
+    const TJwwEntityList list = EntitiesOf(d);
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0}), 0, 0, 40, 0));
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 1}), 0, 8, 40, 8));
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 2}), 0, 16, 40, 16));
+    AppendInOrder(
+        list, MakeLine(MakeAttr({.ltype = 1, .pen = 2, .layer = 0, .group = 1}), 0, 24, 40, 24));
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 9, .pen = 9}), 0, 32, 40, 32));
+    ExpectGolden(d, QStringLiteral("layer_states"));
 }
 
 // Every kind at once: a picture below everything, a solid, lines, an arc, a marker, texts
 // (Japanese, vertical, bold), a dimension in SXF form and a block holding a turned, mirrored
 // nested block.
 TEST_F(RenderGoldenTest, EveryKind) {
-    JwwTestWriter w = Begin();
+    TJwwData d = Tables();
     const TEntJwwAttr a = MakeAttr({.ltype = 1, .pen = 2});
     TEntJwwMoji photo;
     photo.att = MakeAttr({.ltype = 1, .pen = 1});
@@ -195,24 +197,28 @@ TEST_F(RenderGoldenTest, EveryKind) {
     outer.dBairitsuX = outer.dBairitsuY = 1.5;
     outer.radKaitenKaku = std::numbers::pi / 6;
     outer.nNumber = 2;
-    w.Count(10)
-        .Moji(photo)
-        .Solid(MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 12, 8, 0x00A0D0F0))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, -2, 40, -2))
-        .Line(MakeLine(MakeAttr({.ltype = 2, .pen = 3}), -2, 20, 40, 20))
-        .Enko({MakeAttr({.ltype = 1, .pen = 4}), 30, 8, 5, 0, std::numbers::pi, 0, 1, 0})
-        .Ten(Marker(6, 36, 3, 0))
-        .Moji(name)
-        .Moji(column)
-        .Sunpo(dim)
-        .Block(outer);
+    const TJwwEntityList list = EntitiesOf(d);
+    AppendInOrder(list, photo);
+    AppendInOrder(list, MakeQuad(MakeAttr({.ltype = 1, .pen = 10}), 0, 0, 12, 8, 0x00A0D0F0));
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 1, .pen = 2}), -2, -2, 40, -2));
+    AppendInOrder(list, MakeLine(MakeAttr({.ltype = 2, .pen = 3}), -2, 20, 40, 20));
+    AppendInOrder(list, TEntJwwEnko{MakeAttr({.ltype = 1, .pen = 4}), 30, 8, 5, 0, std::numbers::pi,
+                                    0, 1, 0});
+    AppendInOrder(list, Marker(6, 36, 3, 0));
+    AppendInOrder(list, name);
+    AppendInOrder(list, column);
+    AppendInOrder(list, dim);
+    AppendInOrder(list, outer);
     // Block 1: an arrow; block 2: a frame holding block 1 mirrored and turned.
-    TEntJwwBlockDefFix arrow;
-    arrow.att = a;
-    arrow.nNumber = 1;
-    TEntJwwBlockDefFix frame;
-    frame.att = a;
-    frame.nNumber = 2;
+    TEntJwwBlockDef arrow = Definition(a, 1, QStringLiteral("arrow"));
+    AppendInOrder(EntitiesOf(arrow), MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 0, 0, 4, 0));
+    AppendInOrder(EntitiesOf(arrow), MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, 1));
+    AppendInOrder(EntitiesOf(arrow), MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, -1));
+    TEntJwwBlockDef frame = Definition(a, 2, QStringLiteral("frame"));
+    AppendInOrder(EntitiesOf(frame), MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 0, 6, 0));
+    AppendInOrder(EntitiesOf(frame), MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 0, 6, 4));
+    AppendInOrder(EntitiesOf(frame), MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 4, 0, 4));
+    AppendInOrder(EntitiesOf(frame), MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 4, 0, 0));
     TEntJwwBlock inner;
     inner.att = a;
     inner.DPKijunTen_x = 2;
@@ -221,19 +227,13 @@ TEST_F(RenderGoldenTest, EveryKind) {
     inner.dBairitsuY = 1;
     inner.radKaitenKaku = std::numbers::pi / 2;
     inner.nNumber = 1;
-    w.Count(2)
-        .BlockDef(arrow, QStringLiteral("arrow"), 3)
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 0, 0, 4, 0))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, 1))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 5}), 4, 0, 3, -1))
-        .BlockDef(frame, QStringLiteral("frame"), 5)
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 0, 6, 0))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 0, 6, 4))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 6, 4, 0, 4))
-        .Line(MakeLine(MakeAttr({.ltype = 1, .pen = 6}), 0, 4, 0, 0))
-        .Block(inner);
-    w.I32(1).Image(QStringLiteral("photo.bmp.gz"), JwwTestWriter::Gzip(Picture()));
-    ExpectGoldenFile(w, QStringLiteral("every_kind"));
+    AppendInOrder(EntitiesOf(frame), inner);
+    Append(d.EntBlockDef, d.EntBlockDefN, arrow);
+    Append(d.EntBlockDef, d.EntBlockDefN, frame);
+    const QString images = Path(QStringLiteral("images"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    ASSERT_TRUE(AddPackedImage(d, images, QStringLiteral("photo.bmp"), Picture()));
+    ExpectGolden(d, QStringLiteral("every_kind"));
 }
 
 } // namespace

@@ -21,7 +21,10 @@ protected:
         GraAtt = &att;
     }
 
-    // A drawing on black with layer 3 hidden and two lines, the second on the hidden layer.
+    // A drawing on black with layer 3 hidden and two lines, the second on the hidden layer. Its
+    // bytes are built by hand: the viewer takes the background from the printed colour of pen 0,
+    // which the drawing's own writer always writes white, so only drawings of other writers open
+    // on black.
     JwwTestWriter BlackDrawing() {
         TJwwData d;
         SetStandardTables(d);

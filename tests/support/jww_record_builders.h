@@ -3,6 +3,7 @@
 // Entity records for the tests, the benchmarks and the fuzz seeds, which put them into a document
 // or write them through JwwTestWriter.
 
+#include "jww/jww_entity_list.h"
 #include "jww/jww_records.h"
 
 #include <QString>
@@ -67,4 +68,14 @@ template <class T>
 void Append(QVector<T>& v, int& n, const T& e) {
     v.append(e);
     n = int(v.size());
+}
+
+// Appends r to its kind's array in the list (a document's or a definition's, from EntitiesOf) and
+// to the list's drawing order.
+template <class T>
+void AppendInOrder(const TJwwEntityList& l, const T& r) {
+    const TJwwEntityArray<T, false>& kind = l.Kind<T>();
+    Append(*kind.a, *kind.n, r);
+    l.order->append({JwwEntityType<T>(), *kind.n - 1});
+    *l.orderCount = int(l.order->size());
 }

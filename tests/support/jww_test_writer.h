@@ -1,5 +1,11 @@
 #pragma once
 
+// JWW bytes made by hand, for what the documents' own writers (TJwwData::FileOut,
+// TJwsData::FileOut) never write: damaged and truncated files, unusual class tags, escaped counts,
+// strings in other forms, and the versions and values of other writers. The reader's tests, the
+// hostile benchmark and the fuzz seeds build those with JwwTestWriter; valid drawings are built
+// with the documents' builders, or filled in memory, and written by FileOut.
+
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
@@ -15,10 +21,7 @@
 // lines 11..15 and text types 1..10. Names and the memo are left to the caller.
 void SetStandardTables(TJwwData& doc);
 
-// Builds JWW file bytes in memory for tests and benchmarks that need what TJwwData::FileOut never
-// writes: damaged or truncated files, unusual tags, counts and string forms, versions or field
-// values of other writers. Valid drawings come from the documents' own builders and writer. Calls
-// append in file order:
+// Builds JWW file bytes in memory. Calls append in file order:
 //
 //     JwwTestWriter w(700);
 //     w.Header(doc).Count(2).Line(a).Line(b);        // entity list
