@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
+#include "app/file_drop.h"
 #include "app/ref_file.h"
 #include "app/time_text.h"
+#include "app/window_placement.h"
 #include "common/date_time.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -12,21 +14,28 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 
 const QString TForm1::kCaption = QStringLiteral("Tamsa改");
 const QString TForm1::kPartialReadMessage =
     QStringLiteral("メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。");
+const QString TForm1::kMissingFileMessage = QStringLiteral("ファイルが見つかりません：");
 
 namespace {
 
@@ -71,6 +80,8 @@ void TForm1::BuildControls() {
 
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     MenuItem2 = fileMenu->addAction(QStringLiteral("開く(&O)..."));
+    RecentMenu = fileMenu->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    fileMenu->addSeparator();
     MenuItem3 = fileMenu->addAction(QStringLiteral("終了(&X)"));
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
@@ -83,6 +94,7 @@ void TForm1::BuildControls() {
     statusBar()->setSizeGripEnabled(true);
 
     Selection1 = new QRubberBand(QRubberBand::Rectangle, Panel1);
+    setAcceptDrops(true);
 
     OpenDialog1 = new QFileDialog(this);
     // Qt's own dialog, so that the filter below behaves the same on every desktop.
@@ -179,7 +191,24 @@ void TForm1::OpenIniFile() {
     move(IniInt(ini, key(kFormSection, "F1_X"), 0), IniInt(ini, key(kFormSection, "F1_Y"), 0));
     resize(IniInt(ini, key(kFormSection, "F1_W"), 320),
            IniInt(ini, key(kFormSection, "F1_H"), 240));
+    PlaceOnScreen(!ini.childGroups().contains(kFormSection));
     ZFolder = ini.value(key(kFileSection, "ZFold"), ExeDir).toString();
+    RecentFiles.Load(ini);
+    FillRecentMenu();
+}
+
+// Without any screen (none connected) the placement stays as read.
+void TForm1::PlaceOnScreen(bool firstRun) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect placed =
+        firstRun ? FirstRunGeometry(primary->availableGeometry())
+                 : BroughtOnScreen(QRect(pos(), size()), screens, primary->availableGeometry());
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void TForm1::SaveIniFile() {
@@ -191,6 +220,7 @@ void TForm1::SaveIniFile() {
     ini.setValue(QStringLiteral("F1_H"), height());
     ini.endGroup();
     ini.setValue(kFileSection + QStringLiteral("/ZFold"), ZFolder);
+    RecentFiles.Save(ini);
     ini.sync();
 }
 
@@ -208,6 +238,54 @@ void TForm1::MenuItem3Click() {
 void TForm1::OpenDialogAccepted(const QString& fn) {
     ZFolder = DirOf(fn);
     if (FileThere(fn)) JwFileOpen(fn);
+}
+
+void TForm1::OpenRecentFile(const QString& fn) {
+    if (FileThere(fn)) {
+        OpenDialogAccepted(fn);
+        return;
+    }
+    RecentFiles.Remove(fn);
+    FillRecentMenu();
+    ShowMessageBox(kMissingFileMessage + QDir::toNativeSeparators(fn));
+}
+
+void TForm1::ClearRecentFiles() {
+    RecentFiles.Clear();
+    FillRecentMenu();
+}
+
+void TForm1::FillRecentMenu() {
+    // The chosen entry's action is still delivering its signal when opening refills the menu, so
+    // the old actions go later, not now.
+    for (QAction* old : RecentMenu->actions()) {
+        RecentMenu->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList& files = RecentFiles.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString fn = files[i];
+        connect(RecentMenu->addAction(RecentMenuText(i, fn)), &QAction::triggered, this,
+                [this, fn] { OpenRecentFile(fn); });
+    }
+    RecentMenu->addSeparator();
+    RecentClear = RecentMenu->addAction(QStringLiteral("一覧を消去"));
+    RecentClear->setEnabled(!files.isEmpty());
+    connect(RecentClear, &QAction::triggered, this, &TForm1::ClearRecentFiles);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptDrawingDrop(*event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptDrawingDrop(*event);
+}
+
+// A dropped drawing opens as one chosen in the open dialog.
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString fn = AcceptDrawingDrop(*event);
+    if (!fn.isEmpty()) OpenDialogAccepted(fn);
 }
 
 TJwDocument* TForm1::Document(int kind) const {
@@ -230,6 +308,8 @@ void TForm1::JwFileOpen(const QString& fn) {
     };
     steps.partialRead = [this] { ShowMessageBox(kPartialReadMessage); };
     if (OpenJwDocument(*doc, fn, *GraAtt, Switches, steps) == TOpenResult::Unrecognised) return;
+    RecentFiles.Add(fn);
+    FillRecentMenu();
     dispBai(0, 0, 1);
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
     // Said once, after the first draw's status.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_paths.h"
+#include "app/recent_files.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
 
@@ -14,12 +15,13 @@
 class QAction;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QRubberBand;
 class TgraAttribute;
 
 // The viewer's one window: a drawing panel, a status bar with the current operation and the
-// cursor position, and the File menu. It owns the four documents and the graphic attribute
-// table, and opens a drawing by its extension.
+// cursor position, and the File menu with the drawings opened lately. It owns the four documents
+// and the graphic attribute table, and opens a drawing by its extension, also one dropped on it.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
 
     static const QString kCaption;
     static const QString kPartialReadMessage;
+    static const QString kMissingFileMessage;
 
     TForm1(const TAppPaths& paths, TDocuments docs, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -42,6 +45,10 @@ public:
     // The open dialog was confirmed with fn.
     void OpenDialogAccepted(const QString& fn);
     void JwFileOpen(const QString& fn);
+    // A drawing chosen from the recent list: opened as if chosen in the open dialog; one that is
+    // gone is said so and leaves the list.
+    void OpenRecentFile(const QString& fn);
+    void ClearRecentFiles();
 
     // Rendering and the view commands; each command ends in a full render.
     void dispDraw();
@@ -75,12 +82,15 @@ public:
     QLabel* Label2 = nullptr;
     QAction* MenuItem2 = nullptr;
     QAction* MenuItem3 = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QAction* RecentClear = nullptr; // rebuilt with the menu
     QRubberBand* Selection1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
 
     // Window state.
     QString IniFile;
     QString ZFolder;
+    TRecentFiles RecentFiles;
     int MouseBtnState = 0;
     double MouseBtnX = 0;
     double MouseBtnY = 0;
@@ -104,7 +114,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The one message the user ever sees; tests replace it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The window's messages to the user; tests replace it.
     virtual void ShowMessageBox(const QString& text);
 
 private:
@@ -112,6 +125,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    void PlaceOnScreen(bool firstRun);
+    void FillRecentMenu();
     TJwDocument* Document(int kind) const;
     void BeginViewCommand(const QString& progress);
     double WheelFactor(bool towardsUser) const;

@@ -32,8 +32,10 @@ TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
-    ASSERT_EQ(menus[0]->menu()->actions().size(), 2);
+    ASSERT_EQ(menus[0]->menu()->actions().size(), 4); // open, recent files, separator, exit
     EXPECT_EQ(form->MenuItem2->text(), QStringLiteral("開く(&O)..."));
+    EXPECT_EQ(form->RecentMenu->title(), QStringLiteral("最近使ったファイル(&R)"));
+    EXPECT_EQ(form->RecentClear->text(), QStringLiteral("一覧を消去"));
     EXPECT_EQ(form->MenuItem3->text(), QStringLiteral("終了(&X)"));
     EXPECT_EQ(form->Label1->width(), 81);
 
@@ -71,11 +73,10 @@ TEST_F(MainWindowTest, OpenDialogListsDrawingsInEitherCase) {
     EXPECT_EQ(listed, QStringList({"PLAN.jwc", "plan.JWW", "site.jww"}));
 }
 
+// The first run's placement is FirstRunTest's.
 TEST_F(MainWindowTest, StartsWithDefaultsWithoutSettingsFile) {
     auto form = MakeForm();
     EXPECT_EQ(form->IniFile, tmp.filePath("bin/rurozu.ini"));
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->size(), QSize(320, 240));
     EXPECT_EQ(form->ZFolder, tmp.filePath("bin") + "/");
     EXPECT_EQ(form->JwType, TForm1::JwNone);
     EXPECT_EQ(ExeDir, tmp.filePath("bin") + "/");
