@@ -1,5 +1,6 @@
 #include "graphics/tgraph2.h"
 
+#include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
 #include "common/globals.h"
@@ -130,24 +131,27 @@ int ChordCount(double sizePx) {
     return std::max(2, static_cast<int>(std::nearbyint(sizePx / 2)));
 }
 
-// An arc of sizePx pixels as chords from parameter sa over da, the pattern running on from chord
-// to chord; at most dotPx pixels it becomes a dot at (ox, oy).
-template <class PointAt>
+// An arc of sizePx pixels as chords from parameter sa over da, each point of the ellipse passed
+// through map(x, y), the pattern running on from chord to chord; at most dotPx pixels it becomes
+// a dot at (ox, oy).
+template <class MapFn>
 int PatternedChords(TGraph2& g, int lay, int typ, double sizePx, double dotPx, double ox, double oy,
-                    double sa, double da, PointAt pointAt) {
+                    double cx, double cy, double r, double h, double a, double sa, double da,
+                    MapFn map) {
     if (sizePx <= dotPx) {
         g.GLDotIfInside(ox, oy);
         return 2;
     }
     const int n = ChordCount(sizePx);
-    const double step = da / n;
-    double t = sa, px, py;
-    pointAt(t, px, py);
+    TEllipseSteps ellipse(cx, cy, r, r * h, a, sa, da / n, TArcAngles::Accumulated);
+    double px, py;
+    ellipse.Next(px, py);
+    map(px, py);
     bool allOutside = true;
     for (int i = 1; i <= n; ++i) {
-        t += step;
         double x, y;
-        pointAt(t, x, y);
+        ellipse.Next(x, y);
+        map(x, y);
         if (g.GLLineDT(lay, typ, px, py, x, y) != 1) allOutside = false;
         px = x;
         py = y;
@@ -201,9 +205,8 @@ int TGraph2::GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, do
     double e = std::fabs(r * da);
     if (h > 1) e *= h;
     e *= ViewScale;
-    return PatternedChords(
-        *this, lay, typ, e, 2, cx, cy, sa, da,
-        [&](double t, double& x, double& y) { EllipsePt(cx, cy, r, h, a, t, x, y); });
+    return PatternedChords(*this, lay, typ, e, 2, cx, cy, cx, cy, r, h, a, sa, da,
+                           [](double&, double&) {});
 }
 
 int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, double h, double a,
@@ -222,10 +225,7 @@ int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, 
     BlkPt(cx - r * h * std::sin(a), cy + r * h * std::cos(a), sc, bx, by, b1, b2, b3, b4, vx, vy);
     if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, ux, uy, vx, vy})) return 1;
     const double g = std::hypot(Dist2P(ox, oy, ux, uy), Dist2P(ox, oy, vx, vy)) * ViewScale;
-    return PatternedChords(*this, lay, typ, g, 1, ox, oy, sa, da,
-                           [&](double t, double& x, double& y) {
-                               double ex, ey;
-                               EllipsePt(cx, cy, r, h, a, t, ex, ey);
-                               BlkPt(ex, ey, sc, bx, by, b1, b2, b3, b4, x, y);
-                           });
+    return PatternedChords(
+        *this, lay, typ, g, 1, ox, oy, cx, cy, r, h, a, sa, da,
+        [&](double& x, double& y) { BlkPt(x, y, sc, bx, by, b1, b2, b3, b4, x, y); });
 }

@@ -1,5 +1,6 @@
 #include "graphics/tgraph2.h"
 
+#include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
 #include "common/globals.h"
@@ -88,12 +89,11 @@ void AppendPoint(double x, double y, const TBlockTransform& xf) {
 // the parameter accumulated step by step.
 void AppendArc(const ArcSolid& s, double rx, double ry, double t0, double dt,
                const TBlockTransform& xf) {
-    const double step = dt / kArcSteps;
-    double t = t0;
-    for (int i = 0; i <= kArcSteps; ++i, t += step) {
-        double vx, vy;
-        RotPt(vx, vy, rx * std::cos(t), ry * std::sin(t), 0, 0, s.a);
-        AppendPoint(s.cx + vx, s.cy + vy, xf);
+    TEllipseSteps ellipse(s.cx, s.cy, rx, ry, s.a, t0, dt / kArcSteps, TArcAngles::Accumulated);
+    for (int i = 0; i <= kArcSteps; ++i) {
+        double x, y;
+        ellipse.Next(x, y);
+        AppendPoint(x, y, xf);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/tgraph2.h"
 #include "graphics/world_points.h"
 
+#include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
 #include "common/globals.h"
@@ -130,32 +131,34 @@ int DrawBoxOutline(TGraph2& g, double x1, double y1, double x2, double y2, TurnF
 
 constexpr int kEllipsePoints = kEllipseSegments + 1;
 
-// Cosine and sine of the parameter angles sa + i * da / 72.
-struct ArcAngles {
+// Whole ellipses always take the same parameter angles: their cosines and sines are taken once.
+struct FullTurnAngles {
     double cos[kEllipsePoints], sin[kEllipsePoints];
 
-    ArcAngles(double sa, double da) {
+    FullTurnAngles() {
         for (int i = 0; i < kEllipsePoints; ++i) {
-            const double t = sa + i * da / kEllipseSegments;
+            const double t = i * 2 * std::numbers::pi / kEllipseSegments;
             cos[i] = std::cos(t);
             sin[i] = std::sin(t);
         }
     }
 };
 
-// Whole ellipses always take the same angles.
-const ArcAngles& FullTurn() {
-    static const ArcAngles angles(0, 2 * std::numbers::pi);
+const FullTurnAngles& FullTurn() {
+    static const FullTurnAngles angles;
     return angles;
 }
 
-// The 73 points of an ellipse at the given angles, optionally through a block. The same
-// arithmetic as EllipsePt, with the tilt's cosine and sine taken once.
-int DrawEllipsePoints(TGraph2& g, double cx, double cy, double r, double h, double a,
-                      const ArcAngles& t, const TBlockTransform* blk) {
+// The 73 points of an ellipse, at the parameter angles unit(cos, sin) gives in turn, optionally
+// through a block. The same arithmetic as EllipsePt, with the tilt's cosine and sine taken once.
+template <class UnitFn>
+int DrawEllipsePoints(TGraph2& g, double cx, double cy, double r, double h, double a, UnitFn unit,
+                      const TBlockTransform* blk) {
     const double cosA = std::cos(a), sinA = std::sin(a);
     return DrawWldPolyline(g, kEllipsePoints, [&](int i, double& x, double& y) {
-        const double lx = r * t.cos[i], ly = r * h * t.sin[i];
+        double c, s;
+        unit(i, c, s);
+        const double lx = r * c, ly = r * h * s;
         const double ex = lx * cosA - ly * sinA + cx, ey = lx * sinA + ly * cosA + cy;
         if (blk)
             blk->Map(ex, ey, x, y);
@@ -164,6 +167,26 @@ int DrawEllipsePoints(TGraph2& g, double cx, double cy, double r, double h, doub
             y = ey;
         }
     });
+}
+
+int DrawWholeEllipse(TGraph2& g, double cx, double cy, double r, double h, double a,
+                     const TBlockTransform* blk) {
+    const FullTurnAngles& t = FullTurn();
+    return DrawEllipsePoints(
+        g, cx, cy, r, h, a,
+        [&t](int i, double& c, double& s) {
+            c = t.cos[i];
+            s = t.sin[i];
+        },
+        blk);
+}
+
+// An arc's 73 points at the parameter angles sa + i * da / 72.
+int DrawEllipseArc(TGraph2& g, double cx, double cy, double r, double h, double a, double sa,
+                   double da, const TBlockTransform* blk) {
+    TArcSteps steps(sa, da / kEllipseSegments, TArcAngles::Multiplied);
+    return DrawEllipsePoints(
+        g, cx, cy, r, h, a, [&steps](int, double& c, double& s) { steps.Next(c, s); }, blk);
 }
 
 void FlushScrPts(TGraph2& g) {
@@ -420,25 +443,25 @@ int TGraph2::GLBoxA(double x1, double y1, double x2, double y2, double a) {
 }
 
 int TGraph2::GLEllipse(double cx, double cy, double r, double h, double a) {
-    return DrawEllipsePoints(*this, cx, cy, r, h, a, FullTurn(), nullptr);
+    return DrawWholeEllipse(*this, cx, cy, r, h, a, nullptr);
 }
 
 int TGraph2::GLEllipseArc(double cx, double cy, double r, double h, double a, double sa,
                           double da) {
-    return DrawEllipsePoints(*this, cx, cy, r, h, a, ArcAngles(sa, da), nullptr);
+    return DrawEllipseArc(*this, cx, cy, r, h, a, sa, da, nullptr);
 }
 
 int TGraph2::GLEllipseBL(double cx, double cy, double r, double h, double a, double bx, double by,
                          double b1, double b2, double b3, double b4, double sc) {
     const TBlockTransform blk{bx, by, b1, b2, b3, b4, sc};
-    return DrawEllipsePoints(*this, cx, cy, r, h, a, FullTurn(), &blk);
+    return DrawWholeEllipse(*this, cx, cy, r, h, a, &blk);
 }
 
 int TGraph2::GLEllipseArcBL(double cx, double cy, double r, double h, double a, double sa,
                             double da, double bx, double by, double b1, double b2, double b3,
                             double b4, double sc) {
     const TBlockTransform blk{bx, by, b1, b2, b3, b4, sc};
-    return DrawEllipsePoints(*this, cx, cy, r, h, a, ArcAngles(sa, da), &blk);
+    return DrawEllipseArc(*this, cx, cy, r, h, a, sa, da, &blk);
 }
 
 int TGraph2::GLPolyline() {

@@ -1,5 +1,6 @@
 #include "jww/jww_contents.h"
 
+#include "common/arc_points.h"
 #include "common/extents_box.h"
 #include "common/geometry.h"
 #include "common/globals.h"
@@ -34,12 +35,14 @@ struct PointSink {
     }
 };
 
-// Points of a curve at the parameter angles t0, t0 + step, … t0 + kArcSteps * step.
+// Points of a curve at the parameter angles t0, t0 + step, …: kArcSteps + 1 of them unless
+// told otherwise.
 void AddSampled(const PointSink& add, double cx, double cy, double r, double h, double a, double t0,
-                double step) {
-    for (int k = 0; k <= kArcSteps; ++k) {
+                double step, int points = kArcSteps + 1) {
+    TEllipseSteps ellipse(cx, cy, r, r * h, a, t0, step);
+    for (int k = 0; k < points; ++k) {
         double x, y;
-        EllipsePt(cx, cy, r, h, a, t0 + k * step, x, y);
+        ellipse.Next(x, y);
         add(x, y);
     }
 }
@@ -55,12 +58,9 @@ void Add(const PointSink& add, const TEntJwwEnko& e) {
                    e.radKaishiKaku, e.radEnkoKaku / kArcSteps);
         return;
     }
-    for (int k = 0; k < 4; ++k) {
-        double x, y;
-        EllipsePt(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku,
-                  k * std::numbers::pi / 2, x, y);
-        add(x, y);
-    }
+    // A whole ellipse by its four axis points.
+    AddSampled(add, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, 0,
+               std::numbers::pi / 2, 4);
 }
 
 void Add(const PointSink& add, const TEntJwwTen& e) {

@@ -1,6 +1,7 @@
 #include "graphics/tgraph2.h"
 #include "graphics/world_points.h"
 
+#include "common/arc_points.h"
 #include "common/geometry.h"
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
@@ -148,11 +149,9 @@ int DrawPolygon(TGraph2& g, const Placement& p, std::span<const MarkerPt> pts, P
 
 // A filled circle without the reduction to a dot: the plain dot keeps its minimum size.
 int FillCircle(TGraph2& g, double cx, double cy, double r) {
-    return DrawWorld(g, kCircleSteps + 1, Prim::Solid, [&](int i, double& x, double& y) {
-        const double t = i * 2 * kPi / kCircleSteps;
-        x = cx + r * std::cos(t);
-        y = cy + r * std::sin(t);
-    });
+    TEllipseSteps circle(cx, cy, r, r, 0, 0, 2 * kPi / kCircleSteps);
+    return DrawWorld(g, kCircleSteps + 1, Prim::Solid,
+                     [&](int, double& x, double& y) { circle.Next(x, y); });
 }
 
 // The outline and the fill of a closed figure as its paint asks; the result is the first
