@@ -14,14 +14,18 @@ ByteCursor::ByteCursor(QIODevice& device, qint64 size, qsizetype window)
     : device(&device), origin(device.pos()), window(qMax<qsizetype>(window, 1)),
       size(qMax<qint64>(size, 0)) {}
 
-// A cursor over memory keeps every byte from the first in buf.
-bool ByteCursor::Rewind() {
+// A cursor over memory keeps every byte from the first in buf; a device cursor reads its window
+// afresh from there.
+bool ByteCursor::Seek(qint64 to) {
+    if (to < 0 || to > size) return false;
     if (device) {
-        if (!device->seek(origin)) return false;
+        if (!device->seek(origin + to)) return false;
         hi = 0;
+        lo = 0;
+    } else {
+        lo = qsizetype(to);
     }
-    lo = 0;
-    pos = 0;
+    pos = to;
     failed = false;
     return true;
 }
@@ -141,29 +145,38 @@ bool ByteCursor::ReadCount(std::uint32_t& n) {
     return U32(n);
 }
 
-// The text is decoded straight from the window: the raw view spares a copy per string.
-bool ByteCursor::ReadStr(QString& s, bool& wide) {
+bool ByteCursor::StrLength(qsizetype& len, bool& wide) {
     wide = false;
     std::uint8_t n = 0;
     if (!U8(n)) return false;
-    qsizetype len = n;
-    if (n == 0xFF) {
-        std::uint16_t w = 0;
-        if (!U16(w)) return false;
-        if (w == 0xFFFE) {
-            wide = true;
-            std::uint8_t m = 0;
-            if (!U8(m)) return false;
-            std::uint16_t chars = m;
-            if (m == 0xFF && !U16(chars)) return false;
-            len = 2 * qsizetype(chars);
-        } else {
-            len = w;
-        }
-    }
+    len = n;
+    if (n != 0xFF) return true;
+    std::uint16_t w = 0;
+    if (!U16(w)) return false;
+    len = w;
+    if (w != 0xFFFE) return true;
+    wide = true;
+    std::uint8_t m = 0;
+    if (!U8(m)) return false;
+    std::uint16_t chars = m;
+    if (m == 0xFF && !U16(chars)) return false;
+    len = 2 * qsizetype(chars);
+    return true;
+}
+
+// The text is decoded straight from the window: the raw view spares a copy per string.
+bool ByteCursor::ReadStr(QString& s, bool& wide) {
+    qsizetype len = 0;
+    if (!StrLength(len, wide)) return false;
     const char* p = Take(len);
     if (!p) return false;
     const QByteArray view = QByteArray::fromRawData(p, len);
     s = wide ? WideToStr(view) : SjisToStr(view);
     return true;
+}
+
+bool ByteCursor::SkipStr() {
+    qsizetype len = 0;
+    bool wide = false;
+    return StrLength(len, wide) && Skip(len);
 }

@@ -26,7 +26,10 @@ public:
     bool Failed() const { return failed; }
     // Back to the first byte with nothing failed, for a second read of the same stream; false
     // when the device cannot seek back.
-    bool Rewind();
+    bool Rewind() { return Seek(0); }
+    // To byte `to` of the stream with nothing failed, for a second read of a part of it; false,
+    // with nothing changed, when `to` lies outside the stream or the device cannot seek there.
+    bool Seek(qint64 to);
 
     bool U8(std::uint8_t& v);
     bool U16(std::uint16_t& v);
@@ -47,6 +50,8 @@ public:
     // An archive string: 8-bit (code page 932) text of a byte or word length, or, after the word
     // 0xFFFE, UTF-16LE text; wide tells which. Both forms stop at the first zero character.
     bool ReadStr(QString& s, bool& wide);
+    // Passes over an archive string without decoding it.
+    bool SkipStr();
 
 private:
     bool Fail();
@@ -54,6 +59,8 @@ private:
     qsizetype Buffered() const { return hi - lo; }
     template <class T>
     bool ReadLE(T& v);
+    // The length in bytes of the archive string that starts here, and whether it is UTF-16LE.
+    bool StrLength(qsizetype& len, bool& wide);
 
     QIODevice* device = nullptr; // none: every byte is already in buf
     qint64 origin = 0;           // the device's position at the first byte

@@ -31,6 +31,8 @@ public:
 
     void Build() {
         QVector<TEntJwwBlockTree>& tree = doc.EntBlockTree;
+        // A node per reference of the drawing, at least: room for them at once.
+        tree.reserve(qBound(0, doc.EntBlockN, kMaxBlockTreeNodes));
         for (int i = 0; i < doc.EntBlockN && Room(); ++i) {
             const TEntJwwBlock& ref = doc.EntBlock[i];
             TEntJwwBlockTree node;

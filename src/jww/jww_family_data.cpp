@@ -9,14 +9,15 @@ void TJwwFamilyData<THeader>::FamilyInit() {
     Enthd = THeader();
     EntLgrp.clear();
     EntMoj.clear();
-    EntNo.clear();
+    // The large arrays let their memory go: clear() would keep it for a read that may never come.
+    EntNo = {};
     ForEachKind(EntitiesOf(*this), [](const auto& kind) {
-        kind.a->clear();
+        *kind.a = {};
         *kind.n = 0;
     });
-    EntBlockDef.clear();
+    EntBlockDef = {};
     EntBlockDefN = 0;
-    EntBlockTree.clear();
+    EntBlockTree = {};
     EntBlockTreeN = 0;
     EntBlockNum = 0;
     BindImageInit();

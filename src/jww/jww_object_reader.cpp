@@ -9,16 +9,15 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr int kModelStep = 1000;
-constexpr int kBlockDefStep = 500;
 // Class names longer than the archive's work buffer are damage.
 constexpr int kClassNameMax = 2048;
 
-// Trimmed to their counts once a list is read, so that the arrays hold no spare capacity.
-void Trim(const TJwwEntityList& list) {
-    ForEachKind(list, [](const auto& kind) {
-        kind.a->resize(*kind.n);
-        kind.a->squeeze();
+// Each array gets room for what the counting pass met, at once: growing it record by record
+// would copy it again and again, and trimming it afterwards once more.
+void Reserve(const TJwwEntityList& list, const std::array<qint64, kJwwEntityKinds>& counts) {
+    ForEachKind(list, [&counts](const auto& kind) {
+        using T = typename std::decay_t<decltype(kind)>::Record;
+        kind.a->reserve(kind.a->size() + counts[JwwEntityType<T>() - 1]);
     });
 }
 
@@ -105,8 +104,8 @@ bool TJwwObjectReader::ReadRecord(TEntJwwSolid& r) {
 
 bool TJwwObjectReader::ReadRecord(TEntJwwMoji& r) {
     if (!ReadFixed<TEntJwwMojiFix>(r, sizeof(TEntJwwMojiFix))) return false;
-    r.strFontName = ReadStrClean();
-    r.str = ReadStrClean();
+    r.strFontName = ReadText();
+    r.str = ReadText();
     RepairMojiSize(r);
     return true;
 }
@@ -132,22 +131,32 @@ bool TJwwObjectReader::ReadRecord(TEntJwwSunpo& r) {
     return ok;
 }
 
+// A counting pass has no use for the texts: it passes over them undecoded.
+QString TJwwObjectReader::ReadText() {
+    if (!counting) return ReadStrClean();
+    in.SkipStr();
+    return {};
+}
+
+// A counting pass reads each record as the real read will, so that both stop at the same damage,
+// and only counts it. A record is appended once read whole, so that a damaged one takes no room.
 template <class T>
 void TJwwObjectReader::ReadObject(Target& target, int type) {
-    const TJwwEntityArray<T, false>& kind = target.list.Kind<T>();
-    QVector<T>& a = *kind.a;
-    int& n = *kind.n;
-    if (n >= a.size()) a.resize((n / target.step + 1) * target.step);
-    T& rec = a[n];
-    rec = T();
-    ++n;
+    T rec;
     if (!ReadRecord(rec)) {
-        --n;
         Fail(kJwwFileIoError);
         return;
     }
+    if (counting) {
+        ++(*counting)[type - 1];
+        return;
+    }
+    const TJwwEntityArray<T, false>& kind = target.list.Kind<T>();
+    QVector<T>& a = *kind.a;
+    a.append(std::move(rec));
+    *kind.n = int(a.size());
     QVector<TEntJwwNo>& order = *target.list.order;
-    if (target.orderUsed < order.size()) order[target.orderUsed++] = {type, n - 1};
+    if (target.orderUsed < order.size()) order[target.orderUsed++] = {type, *kind.n - 1};
 }
 
 bool TJwwObjectReader::ReadClassName(QByteArray& name) {
@@ -205,23 +214,43 @@ bool TJwwObjectReader::ReadObjects(Target& target, qint64 n) {
     return true;
 }
 
+// The kinds of the next n objects: a pass over them as the real read makes, after which the
+// stream, the class map and the report are back where they were. The counts are of records
+// really present, so they can size arrays whatever the file's own counts claim.
+bool TJwwObjectReader::CountObjects(Target& target, qint64 n, KindCounts& counts) {
+    const qint64 start = in.Pos();
+    const auto index = classIndex;
+    const qint64 runningBefore = running, passesBefore = passes;
+    const TJwwReadReport reportBefore = report;
+    counting = &counts;
+    ReadObjects(target, n);
+    counting = nullptr;
+    classIndex = index;
+    running = runningBefore;
+    passes = passesBefore;
+    report = reportBefore;
+    return in.Seek(start);
+}
+
 // The order count becomes the list's length: the stored count, or what the rest of the file
-// could hold. The order list gets that many entries, and the arrays end trimmed to their counts.
+// could hold. The order list gets that many entries; each kind's array is sized once, to the
+// records of that kind present.
 bool TJwwObjectReader::ReadObjectList(Target& target, std::uint32_t count) {
     bool clamped = false;
     const qint64 bounded = BoundedCount(count, MinObjectBytes(AttrSize()), clamped);
     *target.list.orderCount = int(bounded);
-    target.list.order->resize(bounded);
-    const bool ok = ReadObjects(target, bounded);
-    Trim(target.list);
-    if (!ok) return false;
+    *target.list.order = QVector<TEntJwwNo>(bounded);
+    KindCounts counts{};
+    if (!CountObjects(target, bounded, counts)) return Fail(kJwwFileIoError);
+    Reserve(target.list, counts);
+    if (!ReadObjects(target, bounded)) return false;
     return clamped ? Fail(kJwwFileIoError) : true;
 }
 
 bool TJwwObjectReader::ReadEntityList(const TJwwEntityList& target) {
     std::uint32_t count = 0;
     if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
-    Target t{target, kModelStep};
+    Target t{target};
     return ReadObjectList(t, count);
 }
 
@@ -232,7 +261,7 @@ bool TJwwObjectReader::ReadBlockDefList(QVector<TEntJwwBlockDef>& defs, int& def
     bool clamped = false;
     const qint64 n = BoundedCount(count, MinBlockDefBytes(AttrSize()), clamped);
     defN = int(n);
-    defs.resize(n);
+    defs = QVector<TEntJwwBlockDef>(n);
     for (qint64 d = 0; d < n && !LimitReached(); ++d)
         if (!ReadBlockDef(defs[d], int(d + 1))) return false;
     return clamped ? Fail(kJwwFileIoError) : true;
@@ -259,6 +288,6 @@ bool TJwwObjectReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
     std::uint32_t count = 0;
     if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
     ++running;
-    Target target{EntitiesOf(def), kBlockDefStep};
+    Target target{EntitiesOf(def)};
     return ReadObjectList(target, count);
 }

@@ -22,12 +22,13 @@ public:
     bool ReadBlockDefList(QVector<TEntJwwBlockDef>& defs, int& defN);
 
 private:
-    // Where a list's entities go and how its arrays grow.
+    // Where a list's entities go; the drawing order fills as its objects are read.
     struct Target {
         TJwwEntityList list;
-        int step;
         int orderUsed = 0;
     };
+    // Objects per kind, in type-code order.
+    using KindCounts = std::array<qint64, kJwwEntityKinds>;
     struct ClassEntry {
         const char* name;
         void (TJwwObjectReader::*read)(Target& target, int type);
@@ -41,6 +42,7 @@ private:
     int ReadTag();
     int TagFailed();
     bool ReadObjects(Target& target, qint64 n);
+    bool CountObjects(Target& target, qint64 n, KindCounts& counts);
     bool ReadObjectList(Target& target, std::uint32_t count);
     template <class T>
     void ReadObject(Target& target, int type);
@@ -53,9 +55,11 @@ private:
     bool ReadRecord(TEntJwwSolid& r);
     bool ReadRecord(TEntJwwBlock& r);
     void ReadTenTail(TEntJwwTen& r, double plainBairitsu);
+    QString ReadText();
 
     int maxPasses;
     qint64 passes = 0;
     std::array<qint64, kJwwEntityKinds> classIndex{}; // per entity class, 0 = not yet introduced
     qint64 running = 1;                               // running object index of the archive
+    KindCounts* counting = nullptr; // during a counting pass: what it has met; nothing is kept
 };

@@ -123,6 +123,43 @@ TEST(ByteCursor, Strings) {
         EXPECT_EQ(s, r.s);
         EXPECT_EQ(wide, r.wide);
         EXPECT_EQ(c.Remaining(), r.rest);
+
+        ByteCursor skipped(r.bytes);
+        EXPECT_EQ(skipped.SkipStr(), r.ok);
+        EXPECT_EQ(skipped.Remaining(), r.rest);
+    }
+}
+
+// A second read of a part of the stream: back from anywhere, also from a failed read, over
+// memory and through a window that no longer holds the bytes.
+TEST(ByteCursor, SeekReadsAPartAgain) {
+    QByteArray bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes.append(char(i));
+    QBuffer device;
+    device.setData(bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(device.seek(10)); // the cursor's stream starts where the device stands
+    ByteCursor overDevice(device, bytes.size() - 10, 8);
+    const QByteArray tail = bytes.mid(10);
+    ByteCursor overMemory(tail);
+    for (ByteCursor* c : {&overMemory, &overDevice}) {
+        SCOPED_TRACE(c == &overDevice ? "device" : "memory");
+        ASSERT_TRUE(c->Skip(40));
+        std::uint32_t u = 0;
+        EXPECT_FALSE(c->Skip(100));
+        ASSERT_TRUE(c->Seek(5));
+        EXPECT_FALSE(c->Failed());
+        ASSERT_TRUE(c->U32(u));
+        EXPECT_EQ(u, 0x1211100Fu);
+        EXPECT_EQ(c->Remaining(), 81);
+        EXPECT_FALSE(c->Seek(91));
+        EXPECT_FALSE(c->Seek(-1));
+        EXPECT_EQ(c->Pos(), 9); // a refused seek changes nothing
+        ASSERT_TRUE(c->Seek(90));
+        EXPECT_EQ(c->Remaining(), 0);
+        std::uint8_t b = 0;
+        EXPECT_FALSE(c->U8(b));
     }
 }
 

@@ -7,9 +7,18 @@
 
 namespace {
 
-// What every read must leave, whatever the file: counts that match the arrays, an order list
-// that names existing entities and a tree whose links stay inside it.
+// Arrays without room beyond their records: each is sized once, to what its list held.
+void ExpectExactlySized(const TJwwConstEntityList& list) {
+    ForEachKind(list, [](const auto& kind) {
+        using T = typename std::decay_t<decltype(kind)>::Record;
+        EXPECT_EQ(kind.a->capacity(), kind.a->size()) << "type " << JwwEntityType<T>();
+    });
+}
+
+// What every read must leave, whatever the file: counts that match the arrays, arrays of exactly
+// that size, an order list that names existing entities and a tree whose links stay inside it.
 void ExpectConsistent(const TJwwData& d) {
+    ExpectExactlySized(EntitiesOf(d));
     EXPECT_EQ(d.EntNo.size(), d.Enthd.n1);
     const int counts[] = {d.EntLineN,  d.EntEnkoN,  d.EntTenN,  d.EntMojiN,
                           d.EntSunpoN, d.EntSolidN, d.EntBlockN};
@@ -29,6 +38,7 @@ void ExpectConsistent(const TJwwData& d) {
         EXPECT_EQ(def.mNo.size(), def.N);
         EXPECT_EQ(def.mLine.size(), def.mLineN);
         EXPECT_EQ(def.mBlock.size(), def.mBlockN);
+        ExpectExactlySized(EntitiesOf(def));
     }
     EXPECT_EQ(d.EntBlockTree.size(), d.EntBlockTreeN);
     for (int i = 0; i < d.EntBlockTreeN; ++i) {
@@ -79,7 +89,8 @@ TEST_F(JwwDamageTest, AFileCutAtEveryOffset) {
         for (qsizetype cut = v < 700 ? 0 : headerEnd - 16; cut < full.Size(); ++cut) {
             JwwTestWriter w;
             w.Raw(full.Bytes().left(cut));
-            ASSERT_FALSE(Read(w)) << cut;
+            SCOPED_TRACE(cut);
+            ASSERT_FALSE(Read(w));
             if (cut < headerEnd) continue;
             ExpectConsistent(doc);
             int lines = 0;

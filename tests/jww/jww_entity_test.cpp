@@ -152,8 +152,18 @@ TEST_F(JwwEntityTest, AnUnknownOrOverlongClassNameIsDamage) {
     }
 }
 
-// Counts of 0xFFFF and more take the escape; any count may. Arrays grow past their steps and
-// end trimmed to their counts.
+// Each kind's array gets exactly the room its records take, whatever an earlier read of the
+// same document left.
+template <bool Const>
+void ExpectExactlySized(const TJwwEntityListOf<Const>& list) {
+    ForEachKind(list, [](const auto& kind) {
+        EXPECT_EQ(kind.a->size(), *kind.n);
+        EXPECT_EQ(kind.a->capacity(), kind.a->size());
+    });
+}
+
+// Counts of 0xFFFF and more take the escape; any count may. Large lists end with arrays of
+// exactly their counts.
 TEST_F(JwwEntityTest, CountsWithTheEscapeAndLargeLists) {
     struct Row {
         std::uint32_t n;
@@ -169,10 +179,52 @@ TEST_F(JwwEntityTest, CountsWithTheEscapeAndLargeLists) {
         EXPECT_EQ(doc.EntLineN, int(r.n));
         EXPECT_EQ(doc.EntLine.size(), qsizetype(r.n));
         EXPECT_EQ(doc.EntNo.size(), qsizetype(r.n));
+        ExpectExactlySized(EntitiesOf(doc));
         if (r.n == 0) continue;
         EXPECT_EQ(Val(doc.EntLine.back().start_x), double(r.n - 1));
         EXPECT_EQ(doc.EntNo.back().EntNo, int(r.n - 1));
     }
+}
+
+// The arrays are sized from a first pass over each list, which passes over the texts of both
+// encodings and the class map as the read does; through a file's window too, and again into a
+// document that held a larger drawing.
+TEST_F(JwwEntityTest, ArraysAreSizedToWhatEachListHolds) {
+    const QString wideText = QString(300, QChar(u'図'));
+    JwwTestWriter big(700);
+    big.Header(TJwwData()).Count(12).SetWide(true);
+    big.Moji(MakeMoji(1, wideText)).SetWide(false).Moji(MakeMoji(2, QString(300, u'a')));
+    big.Line(MakeLine(1)).Enko(MakeEnko(2)).Ten(MakeTen(3, true)).Ten(MakeTen(4, false));
+    big.Sunpo(MakeSunpo(5)).Solid(MakeSolid(6, 10)).Solid(MakeSolid(7, 3));
+    big.RefTag(0x12345, true).Line(MakeLine(8), Tag::NewClass).Block(MakeBlockRef(1));
+    big.Line(MakeLine(9), Tag::Short);
+    big.Count(2).BlockDef(MakeDefFix(1), "A", 3).Line(MakeLine(10)).Moji(MakeMoji(11, "b"));
+    big.Block(MakeBlockRef(2)).BlockDef(MakeDefFix(2), "B", 2).Ten(MakeTen(12, true));
+    big.Ten(MakeTen(13, false));
+    const QString bigPath = Save(Tail(big), "big.jww");
+    const QString smallPath =
+        Save(Tail(JwwTestWriter(700).Header(TJwwData()).Count(1).Line(MakeLine(1))), "small.jww");
+
+    ASSERT_TRUE(doc.FileIn(bigPath)) << qPrintable(doc.LastError);
+    EXPECT_EQ(doc.EntLineN, 3);
+    EXPECT_EQ(doc.EntMojiN, 2);
+    EXPECT_EQ(doc.EntTenN, 2);
+    EXPECT_EQ(doc.EntSolidN, 2);
+    EXPECT_EQ(doc.EntMoji[0].str, wideText);
+    EXPECT_EQ(Val(doc.EntLine[2].start_x), 9);
+    EXPECT_TRUE(doc.MojiEncode);
+    ExpectExactlySized(EntitiesOf(doc));
+    ASSERT_EQ(doc.EntBlockDefN, 2);
+    EXPECT_EQ(doc.EntBlockDef[0].mMoji[0].str, "b");
+    EXPECT_EQ(doc.EntBlockDef[1].mTenN, 2);
+    for (const TEntJwwBlockDef& def : doc.EntBlockDef)
+        ExpectExactlySized(EntitiesOf(def));
+
+    ASSERT_TRUE(doc.FileIn(smallPath));
+    EXPECT_EQ(doc.EntLineN, 1);
+    EXPECT_FALSE(doc.MojiEncode);
+    ExpectExactlySized(EntitiesOf(doc));
+    EXPECT_EQ(doc.EntNo.capacity(), 1);
 }
 
 TEST_F(JwwEntityTest, WideStringsSetMojiEncode) {
