@@ -2,6 +2,7 @@
 
 #include "../jww/jww_test_support.h"
 #include "jww/jws_data.h"
+#include "quiet_command.h"
 #include "support/file_contents.h"
 
 #include <QDir>
@@ -15,20 +16,8 @@ namespace {
 
 const QString kExamples = QStringLiteral(RUROZU_EXAMPLES_DIR "/");
 
-struct ConvertResult {
-    int code = -1;
-    QString err;
-};
-
-ConvertResult Convert(const QStringList& args) {
-    ConvertResult r;
-    QString out;
-    QTextStream outStream(&out), err(&r.err);
-    r.code = RunConvert(QStringList{QStringLiteral("convert")} + args, outStream, err);
-    err.flush();
-    outStream.flush();
-    EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
-    return r;
+QuietCommandResult Convert(const QStringList& args) {
+    return RunQuietCommand(RunConvert, "convert", args);
 }
 
 class ConvertCommandTest : public JwwFileTest {};
@@ -40,7 +29,7 @@ TEST_F(ConvertCommandTest, EverySampleConverts) {
         SCOPED_TRACE(name);
         const QString out =
             Path(QLatin1String("out.") + QString::fromLatin1(name).section(u'.', 1));
-        const ConvertResult r = Convert({kExamples + name, out});
+        const QuietCommandResult r = Convert({kExamples + name, out});
         ASSERT_EQ(r.code, 0) << qPrintable(r.err);
         EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
         EXPECT_EQ(FileContents(out), FileContents(kExamples + name));
@@ -88,7 +77,7 @@ TEST_F(ConvertCommandTest, WhatItRefuses) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args.join(u' ').toStdString());
-        const ConvertResult r = Convert(row.args);
+        const QuietCommandResult r = Convert(row.args);
         EXPECT_EQ(r.code, row.code);
         EXPECT_TRUE(r.err.contains(QLatin1String(row.says))) << qPrintable(r.err);
         // A refusal is one line; a malformed command adds the usage.

@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "../jww/jww_test_support.h"
+#include "quiet_command.h"
 #include "support/file_contents.h"
 
 #include <QDir>
@@ -11,20 +12,8 @@
 
 namespace {
 
-struct RenderResult {
-    int code = -1;
-    QString err;
-};
-
-RenderResult Render(const QStringList& args) {
-    RenderResult r;
-    QString out;
-    QTextStream outStream(&out), err(&r.err);
-    r.code = RunRender(QStringList{QStringLiteral("render")} + args, outStream, err);
-    err.flush();
-    outStream.flush();
-    EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
-    return r;
+QuietCommandResult Render(const QStringList& args) {
+    return RunQuietCommand(RunRender, "render", args);
 }
 
 class RenderCommandTest : public JwwFileTest {
@@ -54,7 +43,7 @@ TEST_F(RenderCommandTest, WritesThePngAtTheSizeAsked) {
     };
     for (const auto& row : rows) {
         const QString png = Path(QStringLiteral("out.png"));
-        const RenderResult r = Render(QStringList{drawing, png} + row.options);
+        const QuietCommandResult r = Render(QStringList{drawing, png} + row.options);
         EXPECT_EQ(r.code, 0) << qPrintable(r.err);
         EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
         const QImage image(png, "PNG");
@@ -68,7 +57,8 @@ TEST_F(RenderCommandTest, ADamagedDrawingIsRenderedWithAWarning) {
     const QString cut =
         Save(JwwTestWriter().Raw(whole.left(whole.size() - 20)), QStringLiteral("cut.jww"));
     const QString png = Path(QStringLiteral("cut.png"));
-    const RenderResult r = Render({cut, png, QStringLiteral("--size"), QStringLiteral("40x30")});
+    const QuietCommandResult r =
+        Render({cut, png, QStringLiteral("--size"), QStringLiteral("40x30")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("rurozu-cli: warning: ") + cut +
                                  QStringLiteral(" is damaged (File I/O Error)")))
@@ -116,7 +106,7 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         ASSERT_TRUE(keep.open(QIODevice::WriteOnly | QIODevice::Truncate));
         keep.write("old picture");
         keep.close();
-        const RenderResult r = Render(row.args);
+        const QuietCommandResult r = Render(row.args);
         EXPECT_EQ(r.code, row.code) << qPrintable(row.args.join(' '));
         EXPECT_TRUE(r.err.contains(row.message)) << qPrintable(r.err);
         EXPECT_EQ(FileContents(out), "old picture") << qPrintable(row.args.join(' '));
