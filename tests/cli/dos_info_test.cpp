@@ -6,9 +6,9 @@
 
 #include "common/globals.h"
 #include "support/jwc_test_writer.h"
+#include "support/temp_folder_test.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -122,22 +122,14 @@ QJsonObject Zeros(const QStringList& keys) {
     return o;
 }
 
-class DosInfoTest : public ::testing::Test {
+class DosInfoTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override { ResetGlobals(); }
-
     QString Save(const QByteArray& bytes, const QString& name) {
-        const QString path = dir.filePath(name);
+        const QString path = Path(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         return path;
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(DosInfoTest, DescribesADrawing) {

@@ -4,10 +4,10 @@
 #include "../common/locale_guard.h"
 #include "common/globals.h"
 #include "support/file_contents.h"
+#include "support/temp_folder_test.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -70,17 +70,7 @@ void ExpectSameRecords(const Doc& a, const Doc& b) {
     }
 }
 
-class DosWriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override { ResetGlobals(); }
-    QString Path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-};
+using DosWriteTest = TempFolderTest;
 
 // Built, written and read back, whatever the locale's decimal separator: the same records, the
 // texts cleaned in the document and in the file alike, the header's values kept.

@@ -7,10 +7,7 @@
 #include "jww/jww_data.h"
 #include "support/jww_record_builders.h"
 #include "support/jww_test_writer.h"
-
-#include "common/globals.h"
-
-#include <QTemporaryDir>
+#include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +25,8 @@ inline JwwTestWriter HeaderOnly(int version) {
 }
 
 // Drawings written into a temporary folder and read back; the globals start fresh.
-class JwwFileTest : public ::testing::Test {
+class JwwFileTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override { ResetGlobals(); }
-
-    QString Path(const QString& name) const { return dir.filePath(name); }
-
     QString Save(const JwwTestWriter& w, const QString& name = QStringLiteral("t.jww")) {
         const QString path = Path(name);
         EXPECT_TRUE(w.Save(path));
@@ -55,7 +44,6 @@ protected:
     // Reads the bytes from memory, as FileIn reads a file.
     bool Read(const JwwTestWriter& w) { return doc.FileInBytes(w.Bytes(), Path("t.jww")); }
 
-    QTemporaryDir dir;
     TJwwData doc;
 
 private:
