@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -130,10 +131,53 @@ void CopyFileBlk(const QString& src, const QString& dst) {
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+    return SaveFileAtomically(path, QList<QByteArray>{bytes}, error);
+}
+
+bool SaveFileAtomically(const QString& path, const QList<QByteArray>& parts, QString& error) {
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return true;
+    bool ok = out.open(QIODevice::WriteOnly);
+    for (const QByteArray& part : parts)
+        ok = ok && out.write(part) == part.size();
+    if (ok && out.commit()) return true;
     error = out.errorString();
     out.cancelWriting();
     return false;
+}
+
+bool CopyFileNoClobber(const QString& src, const QString& dst, QString& error) {
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    if (QFileInfo::exists(dst)) {
+        error = QStringLiteral("The file already exists");
+        return false;
+    }
+    QTemporaryFile tmp(dst + QStringLiteral(".XXXXXX"));
+    if (!tmp.open()) {
+        error = tmp.errorString();
+        return false;
+    }
+    char block[65536];
+    for (;;) {
+        const qint64 n = in.read(block, sizeof block);
+        if (n < 0) {
+            error = in.errorString();
+            return false;
+        }
+        if (n == 0) break;
+        if (tmp.write(block, n) != n) {
+            error = tmp.errorString();
+            return false;
+        }
+    }
+    if (!tmp.flush() || !tmp.rename(dst)) {
+        // rename() refuses to replace a file that appeared meanwhile.
+        error = tmp.errorString();
+        return false;
+    }
+    tmp.setAutoRemove(false);
+    return true;
 }

@@ -152,6 +152,12 @@ QString DelSpaces(const QString& s) {
     return out;
 }
 
+bool IsBlankStr(QStringView s) {
+    for (QChar c : s)
+        if (!IsCtrl(c) && c != u' ' && c != u'\u3000') return false;
+    return true;
+}
+
 QString DelBreaks(const QString& s) {
     if (s.isEmpty()) return {};
     QString out = s;

@@ -26,6 +26,8 @@ bool IsHankaku(const QString& c);
 // voiced kana.
 QString HanToZen(const QString& s);
 QString DelSpaces(const QString& s);
+// DelSpaces(s) would be empty: nothing but blanks and control characters.
+bool IsBlankStr(QStringView s);
 // Without the codes "^m" and "\n" (backslash, n) and control characters; " " when nothing is
 // left of a non-empty string.
 QString DelBreaks(const QString& s);

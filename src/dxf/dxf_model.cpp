@@ -1,5 +1,7 @@
 #include "dxf/dxf_model.h"
 
+#include "dxf/dxf_file_writer.h"
+
 #include "common/file_utils.h"
 #include "common/geometry.h"
 #include "common/string_utils.h"
@@ -539,4 +541,33 @@ void TDXFmodel::SetLayout(int nmax) {
         AddVPort(int(k), psc, 0, 0, w / 2, h / 2, w, h, ((f.x1 + f.x2) / 2 + papx / 2) * psc,
                  ((f.y1 + f.y2) / 2 + papy / 2) * psc, h * psc);
     }
+}
+
+// --- Writing
+
+bool TDXFmodel::SaveDXF(const QString& src, const QString& dst) {
+    srcName = src;
+    saveError_.clear();
+    TDxfFileWriter writer(*this);
+    const QList<QByteArray> parts = writer.Write();
+    if (parts.isEmpty()) {
+        saveError_ = writer.Error();
+        return false;
+    }
+    QString error;
+    if (!SaveFileAtomically(dst, parts, error)) {
+        saveError_ = QStringLiteral("Cannot write %1: %2").arg(dst, error);
+        return false;
+    }
+    // Only the file name of a target counts: the copies go beside the DXF file and nowhere else.
+    // R12 files hold no images, so they need no copies.
+    const QString folder = QFileInfo(dst).absolutePath() + u'/';
+    for (const TDXF_FileNameList& f : Ver == 0 ? QList<TDXF_FileNameList>() : deFList) {
+        const QString target = folder + NameOf(f.dst);
+        if (!NameOf(f.dst).isEmpty() && CopyFileNoClobber(f.src, target, error)) continue;
+        if (saveError_.isEmpty())
+            saveError_ =
+                QStringLiteral("Cannot copy the image %1 to %2: %3").arg(f.src, target, error);
+    }
+    return saveError_.isEmpty();
 }

@@ -132,6 +132,15 @@ public:
     // One layout per drawing frame of zw_w, each with a paper viewport and a view.
     void SetLayout(int nmax);
 
+    // --- Writing
+    // Writes the model as the DXF file dst, all of it or nothing: a failed write leaves an
+    // existing dst as it was. Then copies the listed image files beside dst, never replacing a
+    // file there. src is the drawing, whose file times go into the header. False, with
+    // SaveError() telling why, when the file could not be written, when the model holds a
+    // number that is not finite, or when an image file could not be copied.
+    bool SaveDXF(const QString& src, const QString& dst);
+    const QString& SaveError() const { return saveError_; }
+
     // --- Kept for the writer
     int DXFHnd = 1; // next entity handle
     int hn_blk = 0; // handle of the block-record table
@@ -182,4 +191,5 @@ private:
     QHash<int, int> blockIds_;        // IDno -> first definition
     QHash<QString, int> fileSources_; // case-folded src -> entry
     QSet<QString> fileTargets_;       // case-folded dst of every entry
+    QString saveError_;
 };

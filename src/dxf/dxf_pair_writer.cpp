@@ -243,6 +243,16 @@ void TDxfPairWriter::Keyword(int code, std::string_view s) {
     EndLine();
 }
 
+void TDxfPairWriter::Fixed(int code, std::string_view value) {
+    const bool integer = (code >= 60 && code <= 99) || (code >= 170 && code <= 179) ||
+                         (code >= 270 && code <= 299) || (code >= 370 && code <= 389);
+    int v = 0;
+    if (integer && std::from_chars(value.data(), value.data() + value.size(), v).ec == std::errc())
+        Int(code, v);
+    else
+        Keyword(code, value);
+}
+
 void TDxfPairWriter::Encoded(int code, const QByteArray& value) {
     Code(code);
     AppendCaret(buf_, value.constData(), value.size());

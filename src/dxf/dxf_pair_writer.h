@@ -37,6 +37,9 @@ public:
     void Text(int code, QStringView s);
     // A fixed ASCII keyword of the format ("SECTION", "AcDbEntity").
     void Keyword(int code, std::string_view s);
+    // A constant of the format given as text: integer groups (by the ranges of their codes)
+    // right-aligned like Int, any other written as it stands.
+    void Fixed(int code, std::string_view value);
     // A value encoded before by EncodeText: names written many times are encoded once.
     void Encoded(int code, const QByteArray& value);
     QByteArray EncodeText(QStringView s) const;

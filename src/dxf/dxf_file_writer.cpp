@@ -1,0 +1,226 @@
+#include "dxf/dxf_file_writer.h"
+
+#include "common/string_utils.h"
+#include "dxf/dxf_model.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every table name the writer repeats, encoded once; R12 upper-cases the names of line types,
+// styles and blocks.
+template <class T, class Name>
+std::vector<QByteArray> EncodedNames(const QList<T>& table, const TDxfPairWriter& w, bool upper,
+                                     Name name) {
+    std::vector<QByteArray> out;
+    out.reserve(size_t(table.size()));
+    for (const T& e : table)
+        out.push_back(w.EncodeText(upper ? UpperStr(name(e)) : name(e)));
+    return out;
+}
+
+template <class T>
+void ResetImageHandles(QList<T>& images) {
+    for (T& e : images)
+        e.hnd = 0;
+}
+
+} // namespace
+
+TDxfFileWriter::TDxfFileWriter(TDXFmodel& m)
+    : m_(m), w_(m.Ver), r12_(m.Ver == 0), v2007_(m.Ver != 0 && m.Ver != 1),
+      ltn_(std::max(m.Ltn, 1)) {
+    scale_ = m.Spa < 1 || m.deLgp.isEmpty() ? m.pscale : m.deLgp[0].sc;
+    ltypeNames_ = EncodedNames(m.ltps, w_, r12_, [](const TDXF_Ltype& e) { return e.nam; });
+    layerNames_ = EncodedNames(m.lays, w_, false, [](const TDXF_Layer& e) { return e.nam; });
+    styleNames_ = EncodedNames(m.msts, w_, r12_, [](const TDXF_Style& e) { return e.nam; });
+    blockNames_ =
+        EncodedNames(m.deBlockDef, w_, r12_, [](const TDXF_BlockDef& e) { return e.nam; });
+    for (int i = 0; i < int(m.msts.size()); ++i) {
+        const QString& fo1 = m.msts[i].fo1;
+        if (fo1.endsWith(QStringLiteral(".ttf")) && !styleOfFont_.contains(fo1.chopped(4)))
+            styleOfFont_.insert(fo1.chopped(4), i);
+    }
+    for (int cod = -7; cod <= 11; ++cod) {
+        if (cod == -3 || cod == 0) continue;
+        const QString name = cod < 0 ? QStringLiteral("_TRANS_TMARKER_%1").arg(-cod)
+                                     : QStringLiteral("_TRANS_TMARKER%1").arg(cod);
+        markerBlocks_[cod + 7] = m.GetBlockIdx(name);
+    }
+    FindBlockCycles();
+}
+
+QList<QByteArray> TDxfFileWriter::Write() {
+    m_.DXFHnd = 1;
+    m_.hn_blk = 0;
+    ResetImageHandles(m_.de.Imag);
+    for (TDXF_BlockDef& d : m_.deBlockDef)
+        ResetImageHandles(d.dm.Imag);
+    ResetImageHandles(m_.deFList);
+
+    // Handles 1 .. Ltn + 5 belong to objects written last under fixed numbers: the placeholder,
+    // the layouts, the root and image dictionaries and the raster variables.
+    m_.DXFHnd = ltn_ + 6;
+    if (!r12_)
+        for (TDXF_FileNameList& f : m_.deFList)
+            f.hnd = NewHandle();
+
+    if (!r12_) Classes();
+    Tables();
+    Blocks();
+    w_.Keyword(0, "SECTION");
+    w_.Keyword(2, "ENTITIES");
+    Entities(m_.de, 0, 0);
+    EndSec();
+    if (!r12_) Objects();
+    w_.Keyword(0, "EOF");
+
+    TDxfPairWriter head(m_.Ver);
+    head.Text(999, m_.AppNam);
+    Header(head, m_.DXFHnd);
+    for (const TDxfPairWriter* w : {&head, &w_}) {
+        if (w->Failed()) {
+            error_ = w->Error();
+            return {};
+        }
+    }
+    return {head.Data(), w_.Data()};
+}
+
+// --- Handles and shared group lists
+
+int TDxfFileWriter::NewHandle() {
+    return m_.DXFHnd++;
+}
+
+int TDxfFileWriter::Reserve(int n) {
+    const int h = m_.DXFHnd;
+    m_.DXFHnd += n;
+    return h;
+}
+
+void TDxfFileWriter::HandleGroup() {
+    w_.Handle(5, quint64(NewHandle()));
+}
+
+int TDxfFileWriter::TableHead(std::string_view name, int count) {
+    w_.Keyword(0, "TABLE");
+    w_.Keyword(2, name);
+    int t = 0;
+    if (!r12_) {
+        t = NewHandle();
+        w_.Handle(5, quint64(t));
+        w_.Handle(330, 0);
+        w_.Keyword(100, "AcDbSymbolTable");
+    }
+    w_.Int(70, count);
+    return t;
+}
+
+void TDxfFileWriter::RecordHead(std::string_view type, int t, std::string_view subclass) {
+    w_.Keyword(0, type);
+    if (r12_) return;
+    HandleGroup();
+    w_.Handle(330, quint64(t));
+    w_.Keyword(100, "AcDbSymbolTableRecord");
+    w_.Keyword(100, subclass);
+}
+
+void TDxfFileWriter::EndTab() {
+    w_.Keyword(0, "ENDTAB");
+}
+
+void TDxfFileWriter::EndSec() {
+    w_.Keyword(0, "ENDSEC");
+}
+
+void TDxfFileWriter::Point(int code, double x, double y) {
+    w_.Real(code, x);
+    w_.Real(code + 10, y);
+    w_.Keyword(code + 20, "0.0");
+}
+
+void TDxfFileWriter::ReactorBlock(int owner) {
+    w_.Keyword(102, "{ACAD_REACTORS");
+    w_.Handle(330, quint64(owner));
+    w_.Keyword(102, "}");
+    w_.Handle(330, quint64(owner));
+}
+
+// --- Names and tables the entities refer to
+
+const QByteArray& TDxfFileWriter::LayerName(int lay) const {
+    static const QByteArray zero("0");
+    if (lay >= 0 && lay < int(layerNames_.size())) return layerNames_[size_t(lay)];
+    return layerNames_.empty() ? zero : layerNames_[0];
+}
+
+const QByteArray* TDxfFileWriter::LtypeName(int typ) const {
+    return typ >= 1 && typ <= int(ltypeNames_.size()) ? &ltypeNames_[size_t(typ - 1)] : nullptr;
+}
+
+int TDxfFileWriter::StyleOf(const TDXF_Moji& e) const {
+    int j = e.typ;
+    if (m_.mojistyle == 1) j = e.typ % 2 != 0 ? 3 : 2;
+    if (m_.mojistyle == 2) j = styleOfFont_.value(e.fo, 0);
+    return j >= 0 && j < int(styleNames_.size()) ? j : 0;
+}
+
+int TDxfFileWriter::TenBlock(const TDXF_Ten& e) const {
+    if (e.cod >= -7 && e.cod <= 11 && e.cod != -3 && e.cod != 0) return markerBlocks_[e.cod + 7];
+    return m_.tentyp == 0 || m_.tentyp == 1 ? kNotABlock : m_.tenidx;
+}
+
+bool TDxfFileWriter::Refers(int bln) const {
+    if (bln < 0 || bln >= int(blockNames_.size())) return false;
+    return writingBlock_ < 0 ||
+           !cyclicRefs_.contains(quint64(quint32(writingBlock_)) << 32 | quint32(bln));
+}
+
+// A definition that inserts itself, directly or through others, would make readers recurse
+// without end; the reference that closes each cycle is left out. A depth-first walk over the
+// definitions marks every reference back to a definition still on the walk's path.
+void TDxfFileWriter::FindBlockCycles() {
+    const int n = int(m_.deBlockDef.size());
+    const auto refsOf = [&](int k) {
+        std::vector<int> refs;
+        const TDXF_Entities& e = m_.deBlockDef[k].dm;
+        for (const TDXF_Block& b : e.Block)
+            refs.push_back(b.bln);
+        for (const TDXF_Dimension& d : e.Dim)
+            refs.push_back(d.bln);
+        for (const TDXF_Ten& t : e.Ten)
+            refs.push_back(TenBlock(t));
+        refs.erase(std::remove_if(refs.begin(), refs.end(), [n](int r) { return r < 0 || r >= n; }),
+                   refs.end());
+        return refs;
+    };
+    enum : char { kUnseen, kOnPath, kDone };
+    std::vector<char> state(size_t(n), kUnseen);
+    struct Frame {
+        int def;
+        std::vector<int> refs;
+        size_t next = 0;
+    };
+    for (int root = 0; root < n; ++root) {
+        if (state[size_t(root)] != kUnseen) continue;
+        std::vector<Frame> path;
+        path.push_back({root, refsOf(root)});
+        state[size_t(root)] = kOnPath;
+        while (!path.empty()) {
+            Frame& f = path.back();
+            if (f.next == f.refs.size()) {
+                state[size_t(f.def)] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const int to = f.refs[f.next++];
+            if (state[size_t(to)] == kOnPath) {
+                cyclicRefs_.insert(quint64(quint32(f.def)) << 32 | quint32(to));
+            } else if (state[size_t(to)] == kUnseen) {
+                state[size_t(to)] = kOnPath;
+                path.push_back({to, refsOf(to)});
+            }
+        }
+    }
+}

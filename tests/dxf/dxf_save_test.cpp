@@ -1,0 +1,457 @@
+#include "common/geometry.h"
+#include "dxf/dxf_marker_blocks.h"
+#include "dxf/dxf_model.h"
+#include "dxf/dxf_tables.h"
+
+#include "dxf_file_check.h"
+#include "support/file_contents.h"
+#include "support/temp_folder_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString kVersionName[] = {"R12", "2000", "2007"};
+const char* const kEzdxfVersion[] = {"AC1009", "AC1015", "AC1021"};
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A model with every entity kind, Japanese names, nested block definitions, one that refers
+// to itself, ten layouts and an image, as an export would fill it.
+struct FullModel {
+    TDXFmodel m;
+    int wall = 0, inner = 0, outer = 0, loop = 0;
+
+    FullModel(int ver, const QString& folder) {
+        m.SetDXFVer(ver, 2);
+        m.SetAppName("rurozu");
+        m.SetPap(-10, -20, 1400, 300, 420, 297);
+        AddStdLtypes(m);
+        AddDefLayers(m);
+        AddDefStyles(m);
+        wall = m.AddLayer("壁-１", 3, 2, 35, true, true);
+        m.AddLayer("隠し", 5, 1, 0, false, false);
+        m.AddStyle("ＭＳ ゴシック", "msgothic.ttf", "", 0, 1, 0, 2.5, false);
+        AddMarkerBlocks(m);
+
+        inner = m.AddBlockDef("扉", 1);
+        m.AddBlockLine(inner, 0, wall, 0, 0, 0, 0, 0, 10, 0);
+        m.AddBlockArc(inner, 0, wall, 0, 0, 0, 5, 5, 3, 1, 0, 0, 0);
+        outer = m.AddBlockDef("部屋/A", 2);
+        m.AddBlockBlock(outer, 0, wall, 0, 0, 0, inner, 5, 5, 30, 2, 2);
+        m.AddBlockMojiA(outer, 0, wall, 1, 4, 0, 0, 0, 0, 20, 0, 2, 2.5, 0, 0, "ＭＳ ゴシック",
+                        "部屋名");
+        loop = m.AddBlockDef("loop", 3);
+        m.AddBlockLine(loop, 0, wall, 0, 0, 0, 0, 0, 1, 1);
+        m.AddBlockBlock(loop, 0, wall, 0, 0, 0, loop, 1, 1, 0, 1, 1);
+        const int dimBlock = m.AddBlockDef("*D1", 4);
+        m.AddBlockLine(dimBlock, 0, wall, 0, 0, 0, 0, 0, 100, 0);
+
+        m.AddLine(0, wall, 1, 3, 50, 0, 0, 100, 50);
+        m.AddLine(0, wall, -1, -1, -1, 1, 2, 3, 4);
+        m.AddArc(0, wall, 0, 0, 0, 50, 50, 10, 1, 0, 360, 0);     // circle
+        m.AddArc(0, wall, 0, 0, 0, 50, 50, 20, 1, 30, 90, 0);     // arc
+        m.AddArc(0, wall, 0, 0, 0, 200, 50, 20, 0.5, 0, 360, 30); // ellipse
+        m.AddArc(0, wall, 0, 0, 0, 200, 50, 20, 2, 10, 120, 0);   // ratio above one
+        m.AddTen(0, wall, 0, 0, 0, 300, 10, 0, 1);                // a plain point
+        m.AddTen(0, wall, 0, 0, 4, 310, 10, 45, 2);               // marker 4
+        m.AddSolid3(0, wall, 2, 0, 0, 10, 0, 5, 8);
+        m.AddSolid4(0, wall, 2, 0, 0, 1, 0, 1, 1, 0, 1);
+        m.AddMojiA(0, wall, 1, 4, 0, 0, 10, 200, 60, 200, 5, 5, 0, 0, "ＭＳ ゴシック",
+                   "平面図 𠮷é€ 1/50");
+        m.AddMojiA(1, wall, 1, 4, 0, 0, 10, 10, 20, 10, 5, 5, 0, 0, "", "paper");
+        const QString image = folder + "/photo.png";
+        WriteFile(image, "not really a picture");
+        m.AddFList(image, folder, 40, 30, 80, 60, 0);
+        m.AddImage(0, wall, 400, 0, 40, 30, 80, 60, 15, image);
+        m.AddPLine(0, wall, 0, 0, 0, 0, 0, true, 3, {{0, 0, 0}, {10, 0, M_PI / 2}, {10, 10, 0}});
+        m.AddDim(0, wall, 0, 0, 0, dimBlock, 0, 0, true, true, false, false, 0, 10, 50, 12, 0, 0,
+                 100, 0, 0, 0, 0, 0, -1, 0, 0, 0, "ISO-25", "100");
+        m.AddBlock(0, wall, 0, 0, 0, outer, 500, 500, 0, 1, 1);
+        m.AddBlock(0, wall, 0, 0, 0, loop, 600, 500, 0, 1, 1);
+
+        for (int k = 0; k < 10; ++k)
+            m.zw_w.append({k + 1, 500.0 * k, 0, 500.0 * k + 420, 297});
+        m.SetLgp(0, 0);
+        for (int sp = 2; sp <= 10; ++sp)
+            m.AddLine(sp, wall, 0, 0, 0, 0, 0, sp, sp);
+    }
+};
+
+// The groups of one record: from its "  0" group to the next.
+using Record = std::vector<DxfPair>;
+
+std::vector<Record> Records(const std::vector<DxfPair>& pairs) {
+    std::vector<Record> out;
+    for (const DxfPair& p : pairs) {
+        if (p.code == 0 || out.empty()) out.emplace_back();
+        out.back().push_back(p);
+    }
+    return out;
+}
+
+// The records of one section, "SECTION" and "ENDSEC" left out.
+std::vector<Record> Section(const std::vector<DxfPair>& pairs, const char* name) {
+    std::vector<Record> out;
+    bool in = false;
+    for (Record& r : Records(pairs)) {
+        if (r[0].value == "SECTION")
+            in = r.size() > 1 && r[1].value == name;
+        else if (r[0].value == "ENDSEC")
+            in = false;
+        else if (in)
+            out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// The groups of a header variable, "" when the file does not hold it.
+QByteArray HeaderVar(const std::vector<DxfPair>& pairs, const char* name) {
+    QByteArray out;
+    bool in = false;
+    for (const DxfPair& p : pairs) {
+        if (p.code == 9 || p.code == 0) {
+            if (in) break;
+            in = p.code == 9 && p.value == name;
+            continue;
+        }
+        if (in) out += (out.isEmpty() ? "" : ",") + p.value.trimmed();
+    }
+    return out;
+}
+
+// "code=value" of every group of a record after its type and handle.
+QStringList Groups(const Record& r) {
+    QStringList out;
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i].code != 5 && r[i].code != 330)
+            out << QString("%1=%2").arg(r[i].code).arg(QString::fromUtf8(r[i].value.trimmed()));
+    return out;
+}
+
+// The ENTITIES records a model of one entity gives.
+std::vector<Record> EntitiesOf(int ver, const std::function<void(TDXFmodel&)>& add,
+                               const QString& path) {
+    TDXFmodel m;
+    m.SetDXFVer(ver, 0);
+    AddStdLtypes(m);
+    AddDefLayers(m);
+    AddDefStyles(m);
+    add(m);
+    EXPECT_TRUE(m.SaveDXF("", path)) << m.SaveError().toStdString();
+    return Section(DxfPairs(FileContents(path)), "ENTITIES");
+}
+
+class DxfSaveTest : public TempFolderTest {};
+
+TEST_F(DxfSaveTest, EzdxfReadsEveryVersionWithACleanAudit) {
+    for (int ver = 0; ver < 3; ++ver) {
+        SCOPED_TRACE(kVersionName[ver].toStdString());
+        QDir(dir.path()).mkdir(kVersionName[ver]);
+        const QString folder = Path(kVersionName[ver]);
+        FullModel f(ver, folder);
+        const QString path = folder + "/full.dxf";
+        ASSERT_TRUE(f.m.SaveDXF("", path)) << f.m.SaveError().toStdString();
+        const QJsonObject s = EzdxfSummary(path);
+        ASSERT_FALSE(s.contains("error")) << s["error"].toString().toStdString();
+        EXPECT_EQ(s["version"].toString(), kEzdxfVersion[ver]);
+        EXPECT_EQ(s["errors"].toArray(), QJsonArray());
+        // ezdxf's own R12 files with a polyline in a block get the same fix from its audit: it
+        // makes a SEQEND of its own while loading such a block and then drops it.
+        for (const QJsonValue& fix : s["fixes"].toArray())
+            EXPECT_TRUE(ver == 0 && fix.toString().contains("Deleted SEQEND") &&
+                        fix.toString().contains("invalid owner handle #None"))
+                << fix.toString().toStdString();
+
+        EXPECT_EQ(s["layers"].toVariant().toStringList(),
+                  QStringList({"0", "DEFPOINTS", "HOJO", "VP", "壁-１", "隠し"}));
+        const QString standard = ver == 0 ? "STANDARD" : "Standard";
+        EXPECT_EQ(s["styles"].toVariant().toStringList(),
+                  QStringList({standard, ver == 0 ? "ANNOTATIVE" : "Annotative", "ＭＳ ゴシック"}));
+        EXPECT_TRUE(s["linetypes"].toVariant().toStringList().contains("DASHED"));
+
+        // Block names lose "/" and are upper-cased for R12; nesting and content survive, and
+        // the definition that inserted itself keeps everything but that reference.
+        const QJsonObject blocks = s["blocks"].toObject();
+        const QString room = "部屋A", loop = ver == 0 ? "LOOP" : "loop";
+        ASSERT_TRUE(blocks.contains(room) && blocks.contains("扉") && blocks.contains(loop));
+        EXPECT_EQ(blocks[room].toArray()[0].toObject()["block"].toString(), "扉");
+        EXPECT_EQ(blocks[room].toArray()[1].toObject()["text"].toString(), "部屋名");
+        EXPECT_EQ(blocks[loop].toArray().size(), 1);
+
+        QStringList kinds;
+        QHash<QString, QJsonObject> byKind;
+        for (const QJsonValue& v : s["modelspace"].toArray()) {
+            kinds << v["type"].toString();
+            byKind.insert(v["type"].toString() + QString::number(kinds.count(kinds.last())),
+                          v.toObject());
+        }
+        const QString ellipse = ver == 0 ? "POLYLINE" : "ELLIPSE";
+        const QStringList image = ver == 0 ? QStringList() : QStringList({"IMAGE"});
+        EXPECT_EQ(kinds, QStringList({"LINE", "LINE", "CIRCLE", "ARC", ellipse, ellipse, "POINT",
+                                      "INSERT", "SOLID", "SOLID", "TEXT"}) +
+                             image + QStringList({"POLYLINE", "DIMENSION", "INSERT", "INSERT"}));
+        EXPECT_EQ(byKind["LINE1"]["points"].toArray(),
+                  QJsonArray({QJsonArray({0, 0}), QJsonArray({100, 50})}));
+        EXPECT_EQ(byKind["LINE1"]["layer"].toString(), "壁-１");
+        EXPECT_EQ(byKind["TEXT1"]["text"].toString(), "平面図 𠮷é€ 1/50");
+        EXPECT_EQ(byKind["TEXT1"]["style"].toString(), standard);
+        EXPECT_EQ(byKind["INSERT1"]["block"].toString(), "_TRANS_TMARKER4");
+        EXPECT_EQ(byKind["DIMENSION1"]["dimstyle"].toString(), "ISO-25");
+        if (ver != 0) {
+            EXPECT_EQ(byKind["IMAGE1"]["file"].toString(), "photo_1.png");
+            EXPECT_EQ(FileContents(folder + "/photo_1.png"), "not really a picture");
+            // The ellipse whose ratio was 2 is read with ratio 0.5 and the same ends.
+            const QJsonObject e = byKind["ELLIPSE2"];
+            EXPECT_DOUBLE_EQ(e["ratio"].toDouble(), 0.5);
+            for (int i = 0; i < 2; ++i) {
+                double x = 0, y = 0;
+                EllipsePt(200, 50, 20, 2, 0, (i == 0 ? 10 : 130) * M_PI / 180, x, y);
+                EXPECT_NEAR(e["points"][i][0].toDouble(), x, 1e-8);
+                EXPECT_NEAR(e["points"][i][1].toDouble(), y, 1e-8);
+            }
+            const QJsonObject layouts = s["layouts"].toObject();
+            EXPECT_EQ(layouts.size(), 10);
+            EXPECT_TRUE(layouts.contains("レイアウト10"));
+            EXPECT_EQ(layouts["レイアウト10"].toArray().last()["points"][1], QJsonArray({10, 10}));
+        }
+    }
+    // R12 files hold no images, so nothing is copied for them.
+    EXPECT_FALSE(QFileInfo::exists(Path("R12/photo_1.png")));
+}
+
+TEST_F(DxfSaveTest, EveryHandleIsUniqueBelowTheSeedAndEveryPointerHitsOne) {
+    for (int ver = 1; ver < 3; ++ver) {
+        SCOPED_TRACE(kVersionName[ver].toStdString());
+        FullModel f(ver, dir.path());
+        // Images that are not written have no handle: neither may leave a reactor behind.
+        f.m.AddImage(0, f.wall, 0, 0, 4, 3, 8, 6, 0, "not listed.png");
+        f.m.AddImage(0, f.wall, 0, 0, 4, 3, 8, 6, 0, "　");
+        const QString path = Path("handles.dxf");
+        ASSERT_TRUE(f.m.SaveDXF("", path)) << f.m.SaveError().toStdString();
+        const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
+        const qulonglong seed = HeaderVar(pairs, "$HANDSEED").toULongLong(nullptr, 16);
+
+        QSet<qulonglong> handles;
+        bool inHeader = true;
+        for (const DxfPair& p : pairs) {
+            if (p.code == 2 && p.value == "CLASSES") inHeader = false;
+            if (inHeader || (p.code != 5 && p.code != 105)) continue;
+            const qulonglong h = p.value.toULongLong(nullptr, 16);
+            EXPECT_FALSE(handles.contains(h)) << "handle used twice: " << p.value.constData();
+            EXPECT_LT(h, seed);
+            handles.insert(h);
+        }
+        inHeader = true;
+        for (const DxfPair& p : pairs) {
+            if (p.code == 2 && p.value == "CLASSES") inHeader = false;
+            const bool pointer = (p.code >= 330 && p.code <= 369) || p.code == 390;
+            if (!pointer || p.value == "0") continue;
+            EXPECT_TRUE(handles.contains(p.value.toULongLong(nullptr, 16)))
+                << p.code << " points nowhere: " << p.value.constData();
+        }
+        // Ten layouts: the count ahead of writing was too small there.
+        EXPECT_GT(seed, qulonglong(f.m.DXFHnd - 1));
+    }
+}
+
+TEST_F(DxfSaveTest, SectionsAndHeaderByVersion) {
+    struct Case {
+        int ver;
+        const char* name;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        {0, "$ACADVER", "AC1009"},     {0, "$HANDLING", "1"},
+        {0, "$DRAGMODE", "2"},         {0, "$OSMODE", "37"},
+        {0, "$COORDS", "1"},           {0, "$ACADMAINTVER", ""},
+        {0, "$LASTSAVEDBY", ""},       {0, "$TEXTSTYLE", "STANDARD"},
+        {1, "$ACADVER", "AC1015"},     {1, "$ACADMAINTVER", "20"},
+        {1, "$HANDLING", ""},          {2, "$ACADVER", "AC1021"},
+        {2, "$ACADMAINTVER", "25"},    {2, "$LASTSAVEDBY", "Melorn"},
+        {2, "$CMATERIAL", ""},         {2, "$INTERFEREOBJVS", ""},
+        {2, "$INTERFEREVPVS", ""},     {2, "$DWGCODEPAGE", "ANSI_932"},
+        {1, "$LTSCALE", "50.0"},       {1, "$LIMMAX", "21000.0,14850.0"},
+        {1, "$TDUPDATE", "2458849.5"}, {1, "$TDUUPDATE", "2458849.125"},
+    };
+    // The drawing's last write, 1 January 2020 at midnight, is Julian day 2458849.5.
+    const QString drawing = Path("drawing.jww");
+    WriteFile(drawing, "");
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDXFmodel m;
+        m.SetDXFVer(c.ver, 1);
+        m.SetPap(0, 0, 10, 10, 420, 297);
+        m.deLgp[0].sc = 50;
+        AddDefLayers(m);
+        const QString path = Path("header.dxf");
+        ASSERT_TRUE(m.SaveDXF(drawing, path));
+        const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
+        EXPECT_EQ(HeaderVar(pairs, c.name), c.value);
+        const bool r12 = c.ver == 0;
+        EXPECT_EQ(Section(pairs, "CLASSES").empty(), r12);
+        EXPECT_EQ(Section(pairs, "OBJECTS").empty(), r12);
+    }
+}
+
+TEST_F(DxfSaveTest, EntityRecords) {
+    struct Case {
+        const char* what;
+        int ver;
+        std::function<void(TDXFmodel&)> add;
+        QStringList groups; // of the first record after its type and handle
+    };
+    const QStringList lineHead = {"100=AcDbEntity", "8=0", "100=AcDbLine"};
+    const Case cases[] = {
+        {"as the layer", 1, [](TDXFmodel& m) { m.AddLine(0, 0, 0, 0, 0, 0, 0, 1, 1); },
+         lineHead + QStringList({"10=0.0", "20=0.0", "30=0.0", "11=1.0", "21=1.0", "31=0.0"})},
+        {"by block", 1, [](TDXFmodel& m) { m.AddLine(0, 0, -1, -1, -1, 0, 0, 1, 1); },
+         lineHead + QStringList({"6=ByBlock", "62=0", "370=-2", "10=0.0", "20=0.0", "30=0.0",
+                                 "11=1.0", "21=1.0", "31=0.0"})},
+        {"by block in R12",
+         0,
+         [](TDXFmodel& m) { m.AddLine(0, 0, -1, -1, -1, 0, 0, 1, 1); },
+         {"8=0", "6=ByBlock", "62=0", "10=0.0", "20=0.0", "30=0.0", "11=1.0", "21=1.0", "31=0.0"}},
+        {"arc forwards",
+         0,
+         [](TDXFmodel& m) { m.AddArc(0, 0, 0, 0, 0, 0, 0, 1, 1, 350, 20, 0); },
+         {"8=0", "10=0.0", "20=0.0", "30=0.0", "40=1.0", "50=350.0", "51=10.0"}},
+        {"arc backwards",
+         0,
+         [](TDXFmodel& m) { m.AddArc(0, 0, 0, 0, 0, 0, 0, 1, 1, 10, -20, 0); },
+         {"8=0", "10=0.0", "20=0.0", "30=0.0", "40=1.0", "50=350.0", "51=10.0"}},
+        {"solid corners 1 2 4 3",
+         0,
+         [](TDXFmodel& m) { m.AddSolid4(0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1); },
+         {"8=0", "62=1", "10=0.0", "20=0.0", "30=0.0", "11=1.0", "21=0.0", "31=0.0", "12=0.0",
+          "22=1.0", "32=0.0", "13=1.0", "23=1.0", "33=0.0"}},
+        {"point of marker code -3",
+         0,
+         [](TDXFmodel& m) {
+             AddMarkerBlocks(m);
+             m.AddTen(0, 0, 0, 0, -3, 1, 2, 0, 1);
+         },
+         {"8=0", "10=1.0", "20=2.0", "30=0.0"}},
+        {"paper space",
+         0,
+         [](TDXFmodel& m) { m.AddLine(1, 0, 0, 0, 0, 0, 0, 1, 1); },
+         {"67=1", "8=0", "10=0.0", "20=0.0", "30=0.0", "11=1.0", "21=1.0", "31=0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Record> e = EntitiesOf(c.ver, c.add, Path("entity.dxf"));
+        ASSERT_FALSE(e.empty());
+        EXPECT_EQ(Groups(e[0]), c.groups);
+    }
+}
+
+TEST_F(DxfSaveTest, LayerRecords) {
+    for (int ver = 0; ver < 2; ++ver) {
+        TDXFmodel m;
+        m.SetDXFVer(ver, 0);
+        AddStdLtypes(m);
+        m.AddLayer("abc", 3, 2, 0, false, false);
+        const QString path = Path("layers.dxf");
+        ASSERT_TRUE(m.SaveDXF("", path));
+        const std::vector<Record> tables = Section(DxfPairs(FileContents(path)), "TABLES");
+        const auto layer = std::find_if(tables.begin(), tables.end(),
+                                        [](const Record& r) { return r[0].value == "LAYER"; });
+        ASSERT_NE(layer, tables.end());
+        // Hidden: the colour negated; not plotted; width 0 is the default weight; the plot
+        // style handle only where the placeholder object it names exists.
+        QStringList expected = {"2=abc", "70=0", "62=-3", "6=DOT", "290=0", "370=-3"};
+        if (ver != 0)
+            expected = QStringList({"100=AcDbSymbolTableRecord", "100=AcDbLayerTableRecord"}) +
+                       expected + QStringList({"390=1"});
+        EXPECT_EQ(Groups(*layer), expected);
+    }
+}
+
+TEST_F(DxfSaveTest, EllipsesInR12ArePolylinesAndBlankTextsKeepTheirHandle) {
+    const std::vector<Record> e = EntitiesOf(
+        0,
+        [](TDXFmodel& m) {
+            m.AddArc(0, 0, 0, 0, 0, 0, 0, 2, 0.5, 0, 360, 0);
+            m.AddArc(0, 0, 0, 0, 0, 0, 0, 2, 0.5, 0, 90, 0);
+            m.AddMojiA(0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, "", "　 　");
+            m.AddLine(0, 0, 0, 0, 0, 0, 0, 1, 1);
+        },
+        Path("r12.dxf"));
+    const auto count = [&](const char* type) {
+        return std::count_if(e.begin(), e.end(),
+                             [&](const Record& r) { return r[0].value == type; });
+    };
+    EXPECT_EQ(count("POLYLINE"), 2);
+    EXPECT_EQ(count("VERTEX"), 72 + 73);
+    EXPECT_EQ(count("TEXT"), 0);
+    EXPECT_TRUE(Groups(e[0]).contains("70=1"));   // the full ellipse is closed
+    EXPECT_FALSE(Groups(e[74]).contains("70=1")); // the arc is not
+    const Record& line = e.back();
+    ASSERT_EQ(line[0].value, "LINE");
+    EXPECT_EQ(line[1].value.toInt(nullptr, 16), e[e.size() - 2][1].value.toInt(nullptr, 16) + 2);
+}
+
+TEST_F(DxfSaveTest, AFailedSaveLeavesTheOldFile) {
+    const QString path = Path("old.dxf");
+    WriteFile(path, "the old drawing");
+    TDXFmodel m;
+    m.AddLine(0, 0, 0, 0, 0, 0, 0, std::nan(""), 1);
+    EXPECT_FALSE(m.SaveDXF("", path));
+    EXPECT_TRUE(m.SaveError().contains("not finite")) << m.SaveError().toStdString();
+    EXPECT_EQ(FileContents(path), "the old drawing");
+
+    TDXFmodel ok;
+    EXPECT_FALSE(ok.SaveDXF("", Path("missing/folder.dxf")));
+    EXPECT_FALSE(ok.SaveError().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.dxf"}));
+}
+
+TEST_F(DxfSaveTest, ImageCopiesGoBesideTheDxfAndNeverReplaceAFile) {
+    const QString source = Path("src/plan.png");
+    QDir(dir.path()).mkpath("src");
+    QDir(dir.path()).mkpath("out");
+    WriteFile(source, "picture");
+    TDXFmodel m;
+    m.SetDXFVer(2, 0);
+    // A target elsewhere keeps only its name; one that appeared since the model listed it is
+    // left alone and the save reports it.
+    m.AddFList(source, Path("elsewhere"), 1, 1, 1, 1, 0);
+    m.AddFList(Path("src/missing.png"), Path("out"), 1, 1, 1, 1, 0);
+    WriteFile(Path("out/plan.png"), "someone else's");
+    EXPECT_FALSE(m.SaveDXF("", Path("out/a.dxf")));
+    EXPECT_TRUE(m.SaveError().contains("plan.png")) << m.SaveError().toStdString();
+    EXPECT_EQ(FileContents(Path("out/plan.png")), "someone else's");
+    EXPECT_FALSE(FileContents(Path("out/a.dxf")).isEmpty()); // the drawing itself is complete
+    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), QStringList({"a.dxf", "plan.png"}));
+
+    QFile::remove(Path("out/plan.png"));
+    TDXFmodel copy;
+    copy.SetDXFVer(2, 0);
+    copy.AddFList(source, Path("elsewhere"), 1, 1, 1, 1, 0);
+    EXPECT_TRUE(copy.SaveDXF("", Path("out/a.dxf"))) << copy.SaveError().toStdString();
+    EXPECT_EQ(FileContents(Path("out/plan.png")), "picture");
+    EXPECT_FALSE(QFileInfo::exists(Path("elsewhere")));
+}
+
+} // namespace
