@@ -3,6 +3,7 @@
 // counting the heap allocations made while the draw-all loop runs, which should not grow with the
 // entities.
 
+#include "allocation_counter.h"
 #include "process_memory.h"
 
 #include "common/globals.h"
@@ -16,91 +17,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <random>
 
-// ---- allocation counting ----
-//
-// Every heap allocation of the process goes through malloc, calloc, realloc or the aligned forms
-// (operator new and Qt's containers among them), so these are replaced by counting ones that hand
-// on to glibc. Sanitizers bring allocators of their own; there nothing is counted.
-
-#if defined(__SANITIZE_ADDRESS__)
-#define RUROZU_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RUROZU_SANITIZED 1
-#endif
-#endif
-
 namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-} // namespace
-
-#ifndef RUROZU_SANITIZED
-namespace {
-
-void Count() {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-} // namespace
-
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-
-void* malloc(std::size_t n) noexcept {
-    Count();
-    return __libc_malloc(n);
-}
-
-void* calloc(std::size_t n, std::size_t size) noexcept {
-    Count();
-    return __libc_calloc(n, size);
-}
-
-void* realloc(void* p, std::size_t n) noexcept {
-    Count();
-    return __libc_realloc(p, n);
-}
-
-void* memalign(std::size_t align, std::size_t n) noexcept {
-    Count();
-    return __libc_memalign(align, n);
-}
-
-void* aligned_alloc(std::size_t align, std::size_t n) noexcept {
-    return memalign(align, n);
-}
-
-int posix_memalign(void** p, std::size_t align, std::size_t n) noexcept {
-    void* q = memalign(align, n);
-    if (!q) return 12; // ENOMEM
-    *p = q;
-    return 0;
-}
-}
-#endif
-
-namespace {
-
-constexpr bool kCounted =
-#ifdef RUROZU_SANITIZED
-    false;
-#else
-    true;
-#endif
 
 constexpr int kEntities = 1'000'000;
 constexpr QSize kView(1920, 1080);
@@ -219,17 +142,15 @@ void BM_Render(benchmark::State& state) {
     }
     long drawAllocations = 0;
     for (auto _ : state) {
-        allocations = 0;
-        const QImage image = RenderView([&doc] {
-            counting = true;
+        const QImage image = RenderView([&doc, &drawAllocations] {
+            AllocationCount::Start();
             doc.GLDrawALL();
-            counting = false;
+            drawAllocations = AllocationCount::Stop();
         });
-        drawAllocations = allocations;
         benchmark::DoNotOptimize(image.constBits());
     }
     GraAtt = nullptr;
-    if (!kCounted) return;
+    if (!AllocationCount::kCounted) return;
     state.counters["GLDrawALL_allocations"] = double(drawAllocations);
     state.counters["per_entity"] = double(drawAllocations) / kEntities;
 }

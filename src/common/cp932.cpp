@@ -121,11 +121,15 @@ QString Decode(const char* data, qsizetype size) {
 
 QByteArray Encode(const QString& s) {
     if (IsAscii(s)) return s.toLatin1();
+    QByteArray out(s.size() * 2, Qt::Uninitialized);
+    out.truncate(EncodeInto(s, out.data()));
+    return out;
+}
 
+qsizetype EncodeInto(QStringView s, char* out) {
     // A UTF-16 unit becomes at most two bytes.
     const qsizetype capacity = s.size() * 2;
-    QByteArray out(capacity, Qt::Uninitialized);
-    char* const begin = out.data();
+    char* const begin = out;
     char* dst = begin;
     const char* in = reinterpret_cast<const char*>(s.utf16());
     size_t inLeft = static_cast<size_t>(s.size()) * 2;
@@ -143,8 +147,7 @@ QByteArray Encode(const QString& s) {
         in += used * 2;
         inLeft -= used * 2;
     }
-    out.truncate(dst - begin);
-    return out;
+    return dst - begin;
 }
 
 } // namespace Cp932

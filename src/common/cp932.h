@@ -14,6 +14,9 @@ inline QString Decode(const QByteArray& bytes) {
     return Decode(bytes.constData(), bytes.size());
 }
 QByteArray Encode(const QString& s);
+// Encode into out, which has room for 2 * s.size() bytes; the number of bytes written. For
+// writers that fill one buffer with many strings.
+qsizetype EncodeInto(QStringView s, char* out);
 
 // A byte that opens a two-byte character (0x81..0x9F, 0xE0..0xFC).
 constexpr bool IsLeadByte(unsigned char b) {

@@ -131,15 +131,9 @@ void CopyFileBlk(const QString& src, const QString& dst) {
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-    return SaveFileAtomically(path, QList<QByteArray>{bytes}, error);
-}
-
-bool SaveFileAtomically(const QString& path, const QList<QByteArray>& parts, QString& error) {
     QSaveFile out(path);
-    bool ok = out.open(QIODevice::WriteOnly);
-    for (const QByteArray& part : parts)
-        ok = ok && out.write(part) == part.size();
-    if (ok && out.commit()) return true;
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return true;
     error = out.errorString();
     out.cancelWriting();
     return false;

@@ -3,7 +3,6 @@
 #include "common/basic_types.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 // File-name and file utilities. Paths coming from Windows drawings use "\", so both "\" and "/"
@@ -39,8 +38,6 @@ void CopyFileBlk(const QString& src, const QString& dst);
 // renamed over path only once complete. On failure path is left as it was, no temporary file
 // stays behind, and error says why.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
-// The same for a file made of parts, written one after the other.
-bool SaveFileAtomically(const QString& path, const QList<QByteArray>& parts, QString& error);
 // Copies src to dst through a temporary file in dst's folder, renamed to dst once complete. An
 // existing dst is never replaced: the copy then fails, as it does when src cannot be read.
 bool CopyFileNoClobber(const QString& src, const QString& dst, QString& error);

@@ -10,18 +10,6 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-// The handles an entity uses, written or not, so that skipping one never shifts another's.
-template <class T>
-int HandlesOf(const T&) {
-    return 1;
-}
-int HandlesOf(const TDXF_Image&) {
-    return 2; // the image and its reactor object
-}
-int HandlesOf(const TDXF_PLine& e) {
-    return int(e.v.size()) + 2; // the polyline, its vertices and the end marker
-}
-
 bool Taken(int spc, int sel) {
     return sel == 0 ? spc == 0 || spc == 1 : spc == sel;
 }
@@ -60,62 +48,82 @@ TDXF_Ellipse NormalEllipse(TDXF_Ellipse e) {
 
 } // namespace
 
-void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner) {
-    const auto visit = [&](auto& list, int no, auto write) {
+int TDxfFileWriter::HandlesOf(const TDXF_PLine& e) const {
+    return int(e.v.size()) + 2; // the polyline, its vertices and the end marker
+}
+
+int TDxfFileWriter::HandlesOf(const TDXF_Ellipse& e) const {
+    if (!r12_) return 1;
+    return (std::fabs(e.da) <= 1e-14 ? 72 : 73) + 2; // as a polyline
+}
+
+template <class F>
+void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, int sel, bool inBlock, F f) {
+    const auto visit = [&](auto& list, int no) {
         if (no < 0 || no >= list.size()) return;
         auto& r = list[no];
-        if (!Taken(r.spc, sel)) return;
-        if (r12_ && r.spc > 1) {
-            Reserve(HandlesOf(r));
-            return;
-        }
-        (this->*write)(r, owner);
+        if (Taken(r.spc, sel)) f(r);
     };
     for (const TDXF_EntNo& n : std::as_const(e.No)) {
         switch (n.tp) {
         case 1:
-            visit(e.Line, n.no, &TDxfFileWriter::Line);
+            visit(e.Line, n.no);
             break;
         case 2:
-            visit(e.Circ, n.no, &TDxfFileWriter::Circle);
+            visit(e.Circ, n.no);
             break;
         case 3:
-            visit(e.Arc, n.no, &TDxfFileWriter::Arc);
+            visit(e.Arc, n.no);
             break;
         case 4:
-            visit(e.Elli, n.no, &TDxfFileWriter::Ellipse);
+            visit(e.Elli, n.no);
             break;
         case 5:
-            visit(e.Ten, n.no, &TDxfFileWriter::Ten);
+            visit(e.Ten, n.no);
             break;
         case 6:
-            visit(e.Sld3, n.no, &TDxfFileWriter::Solid3);
+            visit(e.Sld3, n.no);
             break;
         case 7:
-            visit(e.Sld4, n.no, &TDxfFileWriter::Solid4);
+            visit(e.Sld4, n.no);
             break;
         case 8:
-            visit(e.Moji, n.no, &TDxfFileWriter::Moji);
+            visit(e.Moji, n.no);
             break;
         case 9:
-            visit(e.Imag, n.no, &TDxfFileWriter::Image);
+            visit(e.Imag, n.no);
             break;
         case 10:
-            visit(e.PLin, n.no, &TDxfFileWriter::PLine);
+            visit(e.PLin, n.no);
             break;
         case 11:
-            visit(e.Dim, n.no, &TDxfFileWriter::Dimension);
+            visit(e.Dim, n.no);
             break;
         case 98:
-            if (writingBlock_ < 0) visit(e.Vport, n.no, &TDxfFileWriter::Viewport);
+            if (!inBlock) visit(e.Vport, n.no);
             break;
         case 99:
-            visit(e.Block, n.no, &TDxfFileWriter::Block);
+            visit(e.Block, n.no);
             break;
         default:
             break;
         }
     }
+}
+
+int TDxfFileWriter::EntityHandles(TDXF_Entities& e, int sel, bool inBlock) {
+    int n = 0;
+    ForEachTaken(e, sel, inBlock, [&](const auto& r) { n += HandlesOf(r); });
+    return n;
+}
+
+void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner, bool inBlock) {
+    ForEachTaken(e, sel, inBlock, [&](auto& r) {
+        const int h = Reserve(HandlesOf(r));
+        // R12 has no layouts beyond the first.
+        if (!r12_ || r.spc <= 1) WriteEntity(r, h, owner);
+        Drain();
+    });
 }
 
 void TDxfFileWriter::EntityHead(std::string_view type, int h, int spc, const QByteArray& layer,
@@ -159,22 +167,22 @@ void TDxfFileWriter::EntityStyle(int typ, int col, int wid) {
     EntityWidth(wid);
 }
 
-void TDxfFileWriter::Line(TDXF_Line& e, int owner) {
-    EntityHead("LINE", NewHandle(), e.spc, LayerName(e.lay), owner, "AcDbLine");
+void TDxfFileWriter::WriteEntity(TDXF_Line& e, int h, int owner) {
+    EntityHead("LINE", h, e.spc, LayerName(e.lay), owner, "AcDbLine");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x1, e.y1);
     Point(11, e.x2, e.y2);
 }
 
-void TDxfFileWriter::Circle(TDXF_Circle& e, int owner) {
-    EntityHead("CIRCLE", NewHandle(), e.spc, LayerName(e.lay), owner, "AcDbCircle");
+void TDxfFileWriter::WriteEntity(TDXF_Circle& e, int h, int owner) {
+    EntityHead("CIRCLE", h, e.spc, LayerName(e.lay), owner, "AcDbCircle");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x, e.y);
     w_.Real(40, e.r);
 }
 
-void TDxfFileWriter::Arc(TDXF_Arc& e, int owner) {
-    EntityHead("ARC", NewHandle(), e.spc, LayerName(e.lay), owner, "AcDbCircle");
+void TDxfFileWriter::WriteEntity(TDXF_Arc& e, int h, int owner) {
+    EntityHead("ARC", h, e.spc, LayerName(e.lay), owner, "AcDbCircle");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x, e.y);
     w_.Real(40, e.r);
@@ -185,13 +193,13 @@ void TDxfFileWriter::Arc(TDXF_Arc& e, int owner) {
     w_.Real(51, a2);
 }
 
-void TDxfFileWriter::Ellipse(TDXF_Ellipse& e, int owner) {
+void TDxfFileWriter::WriteEntity(TDXF_Ellipse& e, int h, int owner) {
     if (r12_) {
-        EllipseAsPolyline(e);
+        EllipseAsPolyline(e, h);
         return;
     }
     const TDXF_Ellipse n = NormalEllipse(e);
-    EntityHead("ELLIPSE", NewHandle(), n.spc, LayerName(n.lay), owner, "AcDbEllipse");
+    EntityHead("ELLIPSE", h, n.spc, LayerName(n.lay), owner, "AcDbEllipse");
     EntityStyle(n.typ, n.col, n.wid);
     Point(10, n.x, n.y);
     double ax = 0, ay = 0;
@@ -205,10 +213,10 @@ void TDxfFileWriter::Ellipse(TDXF_Ellipse& e, int owner) {
 
 // R12 has no ellipses: a polyline through 72 points of the curve. Its vertices and end marker
 // carry handles like every other entity of a file with handles, or readers drop them.
-void TDxfFileWriter::EllipseAsPolyline(const TDXF_Ellipse& e) {
+void TDxfFileWriter::EllipseAsPolyline(const TDXF_Ellipse& e, int h) {
     const QByteArray& layer = LayerName(e.lay);
     w_.Keyword(0, "POLYLINE");
-    HandleGroup();
+    w_.Handle(5, quint64(h++));
     if (e.spc == 1) w_.Int(67, 1);
     w_.Encoded(8, layer);
     EntityLtype(e.typ);
@@ -223,19 +231,18 @@ void TDxfFileWriter::EllipseAsPolyline(const TDXF_Ellipse& e) {
         double x = 0, y = 0;
         EllipsePt(e.x, e.y, e.r, e.he, e.ka * kDeg, t * kDeg, x, y);
         w_.Keyword(0, "VERTEX");
-        HandleGroup();
+        w_.Handle(5, quint64(h++));
         if (e.spc == 1) w_.Int(67, 1);
         w_.Encoded(8, layer);
         Point(10, x, y);
     }
     w_.Keyword(0, "SEQEND");
-    HandleGroup();
+    w_.Handle(5, quint64(h++));
     if (e.spc == 1) w_.Int(67, 1);
     w_.Encoded(8, layer);
 }
 
-void TDxfFileWriter::Ten(TDXF_Ten& e, int owner) {
-    const int h = NewHandle();
+void TDxfFileWriter::WriteEntity(TDXF_Ten& e, int h, int owner) {
     const int block = TenBlock(e);
     if (block != kNotABlock) {
         if (!Refers(block)) return;
@@ -273,19 +280,16 @@ void TDxfFileWriter::Solid(int h, int spc, int lay, int col, int owner, const do
         Point(10 + i, p[2 * i], p[2 * i + 1]);
 }
 
-void TDxfFileWriter::Solid3(TDXF_Solid3& e, int owner) {
-    Solid(NewHandle(), e.spc, e.lay, e.col, owner,
-          {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x3, e.y3});
+void TDxfFileWriter::WriteEntity(TDXF_Solid3& e, int h, int owner) {
+    Solid(h, e.spc, e.lay, e.col, owner, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x3, e.y3});
 }
 
 // DXF takes a solid's corners in the order 1, 2, 4, 3.
-void TDxfFileWriter::Solid4(TDXF_Solid4& e, int owner) {
-    Solid(NewHandle(), e.spc, e.lay, e.col, owner,
-          {e.x1, e.y1, e.x2, e.y2, e.x4, e.y4, e.x3, e.y3});
+void TDxfFileWriter::WriteEntity(TDXF_Solid4& e, int h, int owner) {
+    Solid(h, e.spc, e.lay, e.col, owner, {e.x1, e.y1, e.x2, e.y2, e.x4, e.y4, e.x3, e.y3});
 }
 
-void TDxfFileWriter::Moji(TDXF_Moji& e, int owner) {
-    const int h = NewHandle();
+void TDxfFileWriter::WriteEntity(TDXF_Moji& e, int h, int owner) {
     if (IsBlankStr(e.st)) return;
     EntityHead("TEXT", h, e.spc, LayerName(e.lay), owner, "AcDbText");
     EntityColor(e.col);
@@ -301,8 +305,7 @@ void TDxfFileWriter::Moji(TDXF_Moji& e, int owner) {
     if (!r12_) w_.Keyword(100, "AcDbText");
 }
 
-void TDxfFileWriter::Image(TDXF_Image& e, int owner) {
-    const int h = Reserve(2);
+void TDxfFileWriter::WriteEntity(TDXF_Image& e, int h, int owner) {
     if (r12_ || IsBlankStr(e.fna)) return;
     const int file = m_.GetFList(e.fna);
     if (file < 0) return;
@@ -332,8 +335,8 @@ void TDxfFileWriter::Image(TDXF_Image& e, int owner) {
     w_.Real(24, e.iy - 0.5);
 }
 
-void TDxfFileWriter::PLine(TDXF_PLine& e, int owner) {
-    const int p = Reserve(HandlesOf(e));
+void TDxfFileWriter::WriteEntity(TDXF_PLine& e, int h, int owner) {
+    const int p = h;
     const QByteArray& layer = LayerName(e.lay);
     EntityHead("POLYLINE", p, e.spc, layer, owner, "AcDb2dPolyline");
     w_.Int(66, 1);
@@ -342,7 +345,6 @@ void TDxfFileWriter::PLine(TDXF_PLine& e, int owner) {
     if (e.clf) w_.Int(70, 1);
     if (e.wd1 > 1e-12) w_.Real(40, e.wd1);
     if (e.wd2 > 1e-12) w_.Real(41, e.wd2);
-    int h = p;
     const auto subHead = [&](std::string_view type) {
         w_.Keyword(0, type);
         w_.Handle(5, quint64(++h));
@@ -365,8 +367,7 @@ void TDxfFileWriter::PLine(TDXF_PLine& e, int owner) {
     subHead("SEQEND");
 }
 
-void TDxfFileWriter::Viewport(TDXF_ViewPort& e, int owner) {
-    const int h = NewHandle();
+void TDxfFileWriter::WriteEntity(TDXF_ViewPort& e, int h, int owner) {
     if (e.spc == 0) return;
     static const QByteArray kLayer("VP");
     EntityHead("VIEWPORT", h, e.spc, kLayer, owner, "AcDbViewport");
@@ -457,8 +458,7 @@ std::string_view DimSubclass(int stp) {
 
 } // namespace
 
-void TDxfFileWriter::Dimension(TDXF_Dimension& e, int owner) {
-    const int h = NewHandle();
+void TDxfFileWriter::WriteEntity(TDXF_Dimension& e, int h, int owner) {
     if (!Refers(e.bln)) return;
     EntityHead("DIMENSION", h, e.spc, LayerName(e.lay), owner, "AcDbDimension");
     w_.Encoded(2, blockNames_[size_t(e.bln)]);
@@ -489,8 +489,7 @@ void TDxfFileWriter::Dimension(TDXF_Dimension& e, int owner) {
     }
 }
 
-void TDxfFileWriter::Block(TDXF_Block& e, int owner) {
-    const int h = NewHandle();
+void TDxfFileWriter::WriteEntity(TDXF_Block& e, int h, int owner) {
     if (!Refers(e.bln)) return;
     EntityHead("INSERT", h, e.spc, LayerName(e.lay), owner, "AcDbBlockReference");
     w_.Encoded(2, blockNames_[size_t(e.bln)]);

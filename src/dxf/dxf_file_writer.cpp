@@ -50,7 +50,8 @@ TDxfFileWriter::TDxfFileWriter(TDXFmodel& m)
     FindBlockCycles();
 }
 
-QList<QByteArray> TDxfFileWriter::Write() {
+bool TDxfFileWriter::Write(QIODevice& out) {
+    out_ = &out;
     m_.DXFHnd = 1;
     m_.hn_blk = 0;
     ResetImageHandles(m_.de.Imag);
@@ -61,30 +62,51 @@ QList<QByteArray> TDxfFileWriter::Write() {
     // Handles 1 .. Ltn + 5 belong to objects written last under fixed numbers: the placeholder,
     // the layouts, the root and image dictionaries and the raster variables.
     m_.DXFHnd = ltn_ + 6;
-    if (!r12_)
+    if (!r12_) {
         for (TDXF_FileNameList& f : m_.deFList)
             f.hnd = NewHandle();
+        dictionaries_ = Reserve(4);
+    }
 
+    // The classes and tables wait in the buffer for the header, which needs the handle seed.
     if (!r12_) Classes();
     Tables();
-    Blocks();
-    w_.Keyword(0, "SECTION");
-    w_.Keyword(2, "ENTITIES");
-    Entities(m_.de, 0, 0);
-    EndSec();
-    if (!r12_) Objects();
-    w_.Keyword(0, "EOF");
+    const int defs = int(m_.deBlockDef.size());
+    const int layouts = r12_ ? 1 : ltn_;
+    int seed = m_.DXFHnd + 2 * (1 + layouts + defs) + EntityHandles(m_.de, 0, false);
+    for (int i = 2; i <= layouts; ++i)
+        seed += EntityHandles(m_.de, i, false);
+    for (TDXF_BlockDef& d : m_.deBlockDef)
+        seed += EntityHandles(d.dm, 0, true);
 
     TDxfPairWriter head(m_.Ver);
     head.Text(999, m_.AppNam);
-    Header(head, m_.DXFHnd);
-    for (const TDxfPairWriter* w : {&head, &w_}) {
-        if (w->Failed()) {
-            error_ = w->Error();
-            return {};
-        }
-    }
-    return {head.Data(), w_.Data()};
+    Header(head, seed);
+    if (head.Failed()) error_ = head.Error();
+    if (!head.DrainTo(out)) error_ = out.errorString();
+    Drain(true);
+
+    Blocks();
+    w_.Keyword(0, "SECTION");
+    w_.Keyword(2, "ENTITIES");
+    Entities(m_.de, 0, 0, false);
+    EndSec();
+    if (!r12_) Objects();
+    w_.Keyword(0, "EOF");
+    Drain(true);
+
+    if (error_.isEmpty() && w_.Failed()) error_ = w_.Error();
+    if (error_.isEmpty() && m_.DXFHnd != seed)
+        error_ = QStringLiteral("The DXF writer used %1 handles where it counted %2")
+                     .arg(m_.DXFHnd)
+                     .arg(seed);
+    return error_.isEmpty();
+}
+
+void TDxfFileWriter::Drain(bool force) {
+    constexpr size_t kChunk = 1 << 20;
+    if (!force && w_.Size() < kChunk) return;
+    if (!w_.DrainTo(*out_) && error_.isEmpty()) error_ = out_->errorString();
 }
 
 // --- Handles and shared group lists

@@ -22,10 +22,12 @@ struct TDxfGroup {
     std::string_view value;
 };
 
-// Writes one filled model as a DXF file's text, section by section. Handles are handed out in
-// writing order and the header is written last, so $HANDSEED is one above the last handle
-// actually used, whatever the model holds. The image definitions get their handles first,
-// since image entities point at them long before the OBJECTS section defines them.
+// Writes one filled model as a DXF file's text, section by section, streaming it into the file
+// in chunks. Handles are handed out in writing order. The objects that others point at before
+// they are written (the image definitions, the dictionaries) get theirs first; the header's
+// $HANDSEED, one above the last handle used, is known once the tables are written, because every
+// entity the writer takes uses a fixed number of handles, written or not (HandlesOf). The
+// writer checks at the end that it used exactly that many.
 //
 // The writer reads the model and sets only what the model keeps for it: DXFHnd, hn_blk and
 // the handles of the image files and image entities.
@@ -33,9 +35,8 @@ class TDxfFileWriter {
 public:
     explicit TDxfFileWriter(TDXFmodel& m);
 
-    // The whole file in parts to be saved one after the other; empty with Error() set when a
-    // value could not be written.
-    QList<QByteArray> Write();
+    // False, with Error() set, when out failed or a value could not be written.
+    bool Write(QIODevice& out);
     const QString& Error() const { return error_; }
 
 private:
@@ -81,32 +82,47 @@ private:
     // Each image entity that was written, block definitions first: its handle and file entry.
     std::vector<std::pair<int, int>> WrittenImages() const;
 
+    // Writes the formatted text to the file once a chunk is full (always when forced).
+    void Drain(bool force = false);
+
     // --- Entities
-    // The entities of list e that selector sel takes (0: model and paper space, i >= 2: layout
-    // i); owner 0 derives each entity's owner from its space. Each writer takes the handles
-    // of its entity, also when it writes nothing.
-    void Entities(TDXF_Entities& e, int sel, int owner);
+    // Calls f with every entity of e that selector sel takes (0: model and paper space, i >= 2:
+    // layout i), in drawing order. Block definitions hold no viewports.
+    template <class F>
+    void ForEachTaken(TDXF_Entities& e, int sel, bool inBlock, F f);
+    // The handles an entity uses, written or not, so that skipping one never shifts another.
+    template <class T>
+    int HandlesOf(const T&) const {
+        return 1;
+    }
+    int HandlesOf(const TDXF_Image&) const { return 2; } // the image and its reactor object
+    int HandlesOf(const TDXF_PLine& e) const;
+    int HandlesOf(const TDXF_Ellipse& e) const;
+    int EntityHandles(TDXF_Entities& e, int sel, bool inBlock);
+    // Writes the entities; owner 0 derives each entity's owner from its space. Each writer gets
+    // the first of the entity's handles.
+    void Entities(TDXF_Entities& e, int sel, int owner, bool inBlock);
     void EntityHead(std::string_view type, int h, int spc, const QByteArray& layer, int owner,
                     std::string_view subclass);
     void EntityLtype(int typ);
     void EntityColor(int col);
     void EntityWidth(int wid);
     void EntityStyle(int typ, int col, int wid);
-    void Line(TDXF_Line& e, int owner);
-    void Circle(TDXF_Circle& e, int owner);
-    void Arc(TDXF_Arc& e, int owner);
-    void Ellipse(TDXF_Ellipse& e, int owner);
-    void EllipseAsPolyline(const TDXF_Ellipse& e);
-    void Ten(TDXF_Ten& e, int owner);
+    void WriteEntity(TDXF_Line& e, int h, int owner);
+    void WriteEntity(TDXF_Circle& e, int h, int owner);
+    void WriteEntity(TDXF_Arc& e, int h, int owner);
+    void WriteEntity(TDXF_Ellipse& e, int h, int owner);
+    void EllipseAsPolyline(const TDXF_Ellipse& e, int h);
+    void WriteEntity(TDXF_Ten& e, int h, int owner);
     void Solid(int h, int spc, int lay, int col, int owner, const double (&p)[8]);
-    void Solid3(TDXF_Solid3& e, int owner);
-    void Solid4(TDXF_Solid4& e, int owner);
-    void Moji(TDXF_Moji& e, int owner);
-    void Image(TDXF_Image& e, int owner);
-    void PLine(TDXF_PLine& e, int owner);
-    void Viewport(TDXF_ViewPort& e, int owner);
-    void Dimension(TDXF_Dimension& e, int owner);
-    void Block(TDXF_Block& e, int owner);
+    void WriteEntity(TDXF_Solid3& e, int h, int owner);
+    void WriteEntity(TDXF_Solid4& e, int h, int owner);
+    void WriteEntity(TDXF_Moji& e, int h, int owner);
+    void WriteEntity(TDXF_Image& e, int h, int owner);
+    void WriteEntity(TDXF_PLine& e, int h, int owner);
+    void WriteEntity(TDXF_ViewPort& e, int h, int owner);
+    void WriteEntity(TDXF_Dimension& e, int h, int owner);
+    void WriteEntity(TDXF_Block& e, int h, int owner);
 
     // --- Names and tables the entities refer to
     const QByteArray& LayerName(int lay) const;
@@ -131,6 +147,8 @@ private:
     std::vector<QByteArray> ltypeNames_, layerNames_, styleNames_, blockNames_;
     QHash<QString, int> styleOfFont_;    // font name -> first style of that TrueType font
     std::array<int, 19> markerBlocks_{}; // marker code + 7 -> definition, -1 when missing
+    QIODevice* out_ = nullptr;
+    int dictionaries_ = 0; // the first of the four dictionaries the root dictionary lists
     // While a block definition's entities are written: its index, else -1.
     int writingBlock_ = -1;
     // (definition << 32 | referred definition) of the references that close a cycle.

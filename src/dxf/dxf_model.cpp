@@ -7,6 +7,7 @@
 #include "common/string_utils.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -548,17 +549,15 @@ void TDXFmodel::SetLayout(int nmax) {
 bool TDXFmodel::SaveDXF(const QString& src, const QString& dst) {
     srcName = src;
     saveError_.clear();
+    QSaveFile file(dst);
     TDxfFileWriter writer(*this);
-    const QList<QByteArray> parts = writer.Write();
-    if (parts.isEmpty()) {
-        saveError_ = writer.Error();
+    if (!file.open(QIODevice::WriteOnly) || !writer.Write(file) || !file.commit()) {
+        const QString why = writer.Error().isEmpty() ? file.errorString() : writer.Error();
+        saveError_ = QStringLiteral("Cannot write %1: %2").arg(dst, why);
+        file.cancelWriting();
         return false;
     }
     QString error;
-    if (!SaveFileAtomically(dst, parts, error)) {
-        saveError_ = QStringLiteral("Cannot write %1: %2").arg(dst, error);
-        return false;
-    }
     // Only the file name of a target counts: the copies go beside the DXF file and nowhere else.
     // R12 files hold no images, so they need no copies.
     const QString folder = QFileInfo(dst).absolutePath() + u'/';

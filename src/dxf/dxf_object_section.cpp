@@ -32,7 +32,7 @@ void TDxfFileWriter::DictionaryHead(int handle, std::string_view type) {
 
 void TDxfFileWriter::Objects() {
     const int L = ltn_;
-    const int D = Reserve(4); // the colour, group, layout and plot-style dictionaries
+    const int D = dictionaries_; // the colour, group, layout and plot-style dictionaries
     const bool images = !m_.deFList.isEmpty();
     const std::vector<std::pair<int, int>> written = WrittenImages();
 

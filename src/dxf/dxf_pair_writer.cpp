@@ -3,6 +3,7 @@
 #include "common/cp932.h"
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -71,19 +72,19 @@ bool IsPlainAscii(QStringView s) {
 }
 
 // Control characters in caret notation, every other byte as it is.
-void AppendCaret(QByteArray& to, const char* s, qsizetype n) {
+void AppendCaret(std::string& to, const char* s, qsizetype n) {
     for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x20) {
             const char caret[2] = {'^', char(b + 0x40)};
             to.append(caret, 2);
         } else {
-            to.append(char(b));
+            to.push_back(char(b));
         }
     }
 }
 
-void AppendUtf8(QByteArray& to, QStringView s) {
+void AppendUtf8(std::string& to, QStringView s) {
     for (qsizetype i = 0; i < s.size(); ++i) {
         char32_t c = s[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
@@ -114,7 +115,7 @@ void AppendUtf8(QByteArray& to, QStringView s) {
     }
 }
 
-void AppendEscape(QByteArray& to, char16_t unit) {
+void AppendEscape(std::string& to, char16_t unit) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const char e[7] = {
         '\\',           'U', '+', kHex[unit >> 12], kHex[unit >> 8 & 15], kHex[unit >> 4 & 15],
@@ -122,13 +123,22 @@ void AppendEscape(QByteArray& to, char16_t unit) {
     to.append(e, 7);
 }
 
-// Code page 932, the characters it lacks as "\U+XXXX".
-void AppendCp932(QByteArray& to, QStringView s) {
-    const QByteArray whole = Cp932::Encode(s.toString());
+// Code page 932, the characters it lacks as "\U+XXXX". The common case, a text that converts
+// whole and holds no control character, is encoded straight into the output.
+void AppendCp932(std::string& to, QStringView s) {
+    const size_t start = to.size();
+    to.resize(start + size_t(s.size()) * 2);
+    to.resize(start + size_t(Cp932::EncodeInto(s, to.data() + start)));
+    const char* added = to.data() + start;
+    const auto n = qsizetype(to.size() - start);
     // The converter writes "?" for what it cannot convert; when every "?" is the text's own,
     // nothing was lost.
-    if (whole.count('?') == s.count(u'?')) {
-        AppendCaret(to, whole.constData(), whole.size());
+    const bool whole = std::count(added, added + n, '?') == s.count(u'?');
+    if (whole && std::none_of(added, added + n, [](char b) { return uchar(b) < 0x20; })) return;
+    const std::string encoded(added, size_t(n));
+    to.resize(start);
+    if (whole) {
+        AppendCaret(to, encoded.data(), qsizetype(encoded.size()));
         return;
     }
     for (QChar c : s) {
@@ -173,7 +183,7 @@ void TDxfPairWriter::PaddedInt(long long v, int width) {
     char tmp[24];
     const int n = int(std::to_chars(tmp, tmp + sizeof tmp, v).ptr - tmp);
     for (int i = n; i < width; ++i)
-        buf_.append(' ');
+        buf_.push_back(' ');
     buf_.append(tmp, n);
 }
 
@@ -220,10 +230,10 @@ void TDxfPairWriter::Handle(int code, quint64 h) {
     EndLine();
 }
 
-void TDxfPairWriter::AppendText(QByteArray& to, QStringView s) const {
+void TDxfPairWriter::AppendText(std::string& to, QStringView s) const {
     if (IsPlainAscii(s)) {
         for (QChar c : s)
-            to.append(char(c.unicode()));
+            to.push_back(char(c.unicode()));
     } else if (utf8_) {
         AppendUtf8(to, s);
     } else {
@@ -260,7 +270,13 @@ void TDxfPairWriter::Encoded(int code, const QByteArray& value) {
 }
 
 QByteArray TDxfPairWriter::EncodeText(QStringView s) const {
-    QByteArray out;
+    std::string out;
     AppendText(out, s);
-    return out;
+    return QByteArray::fromStdString(out);
+}
+
+bool TDxfPairWriter::DrainTo(QIODevice& out) {
+    const bool ok = out.write(buf_.data(), qint64(buf_.size())) == qint64(buf_.size());
+    buf_.clear();
+    return ok;
 }

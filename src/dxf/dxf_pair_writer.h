@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
+#include <string>
 #include <string_view>
 
 // The one formatter of DXF (group code, value) pairs: every line of a DXF file goes through
-// it, into one growing byte buffer, each line ended by CR LF. Numbers never follow the locale.
+// it, into a byte buffer that the caller drains into the file, each line ended by CR LF. Numbers
+// never follow the locale.
 //
 // A value that cannot be written faithfully does not end writing: the pair is still written
 // (a non-finite real as "0.0"), the first such fault is kept, and the caller fails the save
@@ -46,15 +49,18 @@ public:
 
     bool Failed() const { return !error_.isEmpty(); }
     const QString& Error() const { return error_; }
-    const QByteArray& Data() const { return buf_; }
+    QByteArray Data() const { return QByteArray::fromStdString(buf_); }
+    size_t Size() const { return buf_.size(); }
+    // Writes what was formatted so far to out and starts afresh; false when out failed.
+    bool DrainTo(QIODevice& out);
 
 private:
     void Code(int code);
     void PaddedInt(long long v, int width);
     void EndLine() { buf_.append("\r\n", 2); }
-    void AppendText(QByteArray& to, QStringView s) const;
+    void AppendText(std::string& to, QStringView s) const;
 
-    QByteArray buf_;
+    std::string buf_; // std::string: its appends are cheaper than QByteArray's
     bool utf8_;
     QString error_;
 };

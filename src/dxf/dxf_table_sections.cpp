@@ -313,14 +313,15 @@ void TDxfFileWriter::Blocks() {
     for (int i = 2; i <= (r12_ ? 1 : ltn_); ++i) {
         const int owner = hb + i + 1;
         BlockBegin("*Paper_Space" + QByteArray::number(i - 2), owner, false);
-        Entities(m_.de, i, owner);
+        Entities(m_.de, i, owner, false);
         BlockEnd(owner, false);
     }
     for (int k = 0; k < int(m_.deBlockDef.size()); ++k) {
         const int owner = hb + ltn_ + k + 2;
+        Drain();
         BlockBegin(blockNames_[size_t(k)], owner, false);
         writingBlock_ = k;
-        Entities(m_.deBlockDef[k].dm, 0, owner);
+        Entities(m_.deBlockDef[k].dm, 0, owner, true);
         writingBlock_ = -1;
         BlockEnd(owner, false);
     }
