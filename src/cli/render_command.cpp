@@ -5,6 +5,7 @@
 #include "common/file_utils.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
+#include "render/vector_page.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const char kUsage[] = "rurozu-cli render [--size WxH] FILE OUT.png";
+const char kUsage[] = "rurozu-cli render [--size WxH] [--fit] FILE OUT.png|OUT.pdf|OUT.svg";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 constexpr int kMaxSide = 16384; // 1 GiB of pixels at the most
 
@@ -54,11 +55,9 @@ QString WritePng(const QString& outPath, const QImage& image) {
     return out.errorString();
 }
 
-int Render(const QString& path, const QString& outPath, QSize size, QTextStream& err) {
-    if (const QString why = WriteProblem(outPath); !why.isEmpty())
-        return CannotWrite(outPath, why, err);
-
-    const TJwRender r = RenderJwFile(path, size);
+// Says what opening the drawing found: kExitOk when there is a drawing to write, with a warning
+// for what could not be read.
+int ReportOpen(const TJwFileUse& r, const QString& path, QTextStream& err) {
     if (r.result == TOpenResult::Unrecognised) {
         err << "rurozu-cli: " << path << " is not a " << JwKindOf(path)->noun
             << " of a known version\n";
@@ -70,6 +69,12 @@ int Render(const QString& path, const QString& outPath, QSize size, QTextStream&
     if (!r.skippedPictures.isEmpty())
         err << "rurozu-cli: warning: " << path << ": embedded pictures too large to show: "
             << r.skippedPictures.join(QLatin1String(", ")) << '\n';
+    return kExitOk;
+}
+
+int RenderPng(const QString& path, const QString& outPath, QSize size, QTextStream& err) {
+    const TJwRender r = RenderJwFile(path, size);
+    if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     if (r.image.isNull()) {
         err << "rurozu-cli: cannot make an image of " << size.width() << 'x' << size.height()
             << " pixels\n";
@@ -80,21 +85,47 @@ int Render(const QString& path, const QString& outPath, QSize size, QTextStream&
     return kExitOk;
 }
 
+int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
+                 TPageScale scale, QTextStream& err) {
+    bool saved = false;
+    QString why;
+    const TJwFileUse r = UseJwFile(
+        path, [&](TJwDocument& doc) { saved = SaveVectorPage(doc, outPath, format, scale, why); });
+    if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
+    return saved ? kExitOk : CannotWrite(outPath, why, err);
+}
+
 } // namespace
 
 int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption sizeOption(
         QStringLiteral("size"),
-        QStringLiteral("Image size in pixels (default %1).").arg(kDefaultSize),
-        QStringLiteral("WxH"), kDefaultSize);
+        QStringLiteral("PNG size in pixels (default %1).").arg(kDefaultSize), QStringLiteral("WxH"),
+        kDefaultSize);
+    const QCommandLineOption fitOption(
+        QStringLiteral("fit"),
+        QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
     parser.addOption(sizeOption);
+    parser.addOption(fitOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
-    parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The PNG to write."));
+    parser.addPositionalArgument(QStringLiteral("OUT"),
+                                 QStringLiteral("The file to write: PDF or SVG by its extension, "
+                                                "PNG otherwise."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(QStringLiteral("render takes a drawing and an output file"), kUsage, err);
+    const QString& path = files[0];
+    const QString& outPath = files[1];
+    const std::optional<TVectorFormat> vector = VectorFormatOf(outPath);
+    if (vector && parser.isSet(sizeOption))
+        return UsageError(
+            QStringLiteral("--size is for PNG; a PDF or SVG page has its paper's size"), kUsage,
+            err);
+    if (!vector && parser.isSet(fitOption))
+        return UsageError(QStringLiteral("--fit is for PDF and SVG; a PNG is always fitted"),
+                          kUsage, err);
     const QSize size = ParseSize(parser.value(sizeOption));
     if (!size.isValid())
         return UsageError(QStringLiteral("bad size \"%1\": give WxH, each 1..%2")
@@ -102,11 +133,14 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                               .arg(kMaxSide),
                           kUsage, err);
 
-    const QString& path = files[0];
-    const QString& outPath = files[1];
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
     if (SameFile(path, outPath))
         return UsageError(QStringLiteral("the output would overwrite the drawing ") + path, kUsage,
                           err);
-    return Render(path, outPath, size, err);
+    if (const QString why = WriteProblem(outPath); !why.isEmpty())
+        return CannotWrite(outPath, why, err);
+    if (vector)
+        return RenderVector(path, outPath, *vector,
+                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale, err);
+    return RenderPng(path, outPath, size, err);
 }

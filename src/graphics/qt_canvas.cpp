@@ -3,6 +3,7 @@
 #include "graphics/vector_state.h"
 
 #include <QFont>
+#include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,9 @@ Qt::PenStyle PenStyleOf(Canvas::Dash dash) {
 
 } // namespace
 
-QtCanvas::QtCanvas(QImage& image) : painter_(&image), bounds_(image.rect()) {
+QtCanvas::QtCanvas(QPaintDevice& device)
+    : painter_(&device), bounds_(0, 0, device.width(), device.height()) {
+    pixels_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
     painter_.setRenderHint(QPainter::Antialiasing);
     for (QPen& pen : pens_) {
         pen.setCapStyle(Qt::RoundCap);
@@ -32,10 +35,11 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::Clear(Cardinal color) {
-    // Replace, not blend: a clear colour with alpha is what the image holds afterwards.
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    // Replace, not blend: a clear colour with alpha is what the image holds afterwards. A page
+    // has nothing underneath to replace, and its devices know no composition modes.
+    if (pixels_) painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.fillRect(bounds_, QColor::fromRgba(color));
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (pixels_) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Settle();
 }
 
@@ -124,8 +128,9 @@ void QtCanvas::FillText(const QString& s, const TextFont& font, QPointF topLeft,
     const double k = font.pixelSize / base;
     painter_.setWorldTransform(QTransform(k, 0, 0, k, topLeft.x(), topLeft.y()) * m);
     // Glyphs of the face itself are placed directly; a character the face lacks goes through
-    // Qt's text layout, which finds it in another font.
-    const bool direct = LayOutGlyphs(f, font.style, s);
+    // Qt's text layout, which finds it in another font. A vector page takes every text through
+    // the layout: glyph runs carry no characters, and its texts are to stay searchable text.
+    const bool direct = pixels_ && LayOutGlyphs(f, font.style, s);
     if (!direct) painter_.setFont(f.font);
     const auto draw = [&](QPointF origin) {
         if (direct)

@@ -14,12 +14,12 @@
 #include <array>
 #include <vector>
 
-// The canvas of the screen: a QPainter over a QImage, antialiased, painting from construction to
-// destruction. It stays thin: the painter's pen and brush change only when a call needs other
-// ones, and it allocates nothing of its own per call.
+// The canvas of the screen: a QPainter over a QImage (or over a page of a PDF or SVG file),
+// antialiased, painting from construction to destruction. It stays thin: the painter's pen and
+// brush change only when a call needs other ones, and it allocates nothing of its own per call.
 class QtCanvas final : public Canvas {
 public:
-    explicit QtCanvas(QImage& image);
+    explicit QtCanvas(QPaintDevice& device);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -70,6 +70,8 @@ private:
 
     QPainter painter_;
     QRect bounds_;
+    // Painting pixels (a QImage), not a vector page (PDF, SVG).
+    bool pixels_ = true;
     Stroke stroke_;
     Cardinal fill_ = 0xFF000000;
     // Two pens, so that dots and lines alternating costs no pen rebuild; the painter holds

@@ -34,6 +34,13 @@ private:
     T* saved_;
 };
 
+// The view of a panel of size pixels right after opening: the extents fitted at 90 %.
+void FitView(QSize size) {
+    ViewW = size.width();
+    ViewH = size.height();
+    ViewFit(0, 0, 1);
+}
+
 } // namespace
 
 void SetStartupAttributes(TgraAttribute& att, int colback) {
@@ -65,43 +72,55 @@ TOpenResult OpenJwDocument(TJwDocument& doc, const QString& fn, TgraAttribute& a
     return complete ? TOpenResult::Complete : TOpenResult::Partial;
 }
 
-TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size) {
+TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn) {
     TViewSwitches sw;
     TOpenSteps steps;
     steps.beforeRead = [&sw] { SetStartupAttributes(*GraAtt, sw.colback); };
-    const TOpenResult result = OpenJwDocument(doc, fn, *GraAtt, sw, steps);
-    if (result == TOpenResult::Unrecognised) return result;
-    ViewW = size.width();
-    ViewH = size.height();
-    ViewFit(0, 0, 1);
+    return OpenJwDocument(doc, fn, *GraAtt, sw, steps);
+}
+
+TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size) {
+    const TOpenResult result = OpenJwStartup(doc, fn);
+    if (result != TOpenResult::Unrecognised) FitView(size);
     return result;
+}
+
+void DrawView(QPaintDevice& device, const std::function<void()>& draw) {
+    QtCanvas canvas(device);
+    TGraph2 graph(&canvas);
+    const ScopedGlobal<TGraph2> current(Graph, &graph);
+    graph.GCls(GraAtt->GetBackColor());
+    draw();
 }
 
 QImage RenderView(const std::function<void()>& draw) {
     QImage image(Pixels(ViewW), Pixels(ViewH), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
-    {
-        QtCanvas canvas(image);
-        TGraph2 graph(&canvas);
-        const ScopedGlobal<TGraph2> current(Graph, &graph);
-        graph.GCls(GraAtt->GetBackColor());
-        draw();
-    } // the painter has finished before the image is handed out
+    if (!image.isNull()) DrawView(image, draw);
     return image;
 }
 
-TJwRender RenderJwFile(const QString& fn, QSize size) {
-    TJwRender r;
+TJwFileUse UseJwFile(const QString& fn, const std::function<void(TJwDocument&)>& use) {
+    TJwFileUse r;
     const TJwKind* kind = JwKindOf(fn);
     if (!kind) return r;
     TgraAttribute att;
     const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
     const TTempFolder images;
     const std::unique_ptr<TJwDocument> doc = kind->make(images.Path());
-    r.result = OpenJwView(*doc, fn, size);
+    r.result = OpenJwStartup(*doc, fn);
     if (r.result == TOpenResult::Unrecognised) return r;
     r.error = doc->LastError();
     r.skippedPictures = doc->SkippedPictures();
-    r.image = RenderView([&doc] { doc->GLDrawALL(); });
+    use(*doc);
+    return r;
+}
+
+TJwRender RenderJwFile(const QString& fn, QSize size) {
+    TJwRender r;
+    TJwFileUse& opened = r; // the image stays as use leaves it
+    opened = UseJwFile(fn, [&r, size](TJwDocument& doc) {
+        FitView(size);
+        r.image = RenderView([&doc] { doc.GLDrawALL(); });
+    });
     return r;
 }

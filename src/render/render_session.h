@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPaintDevice;
 class TgraAttribute;
 
 // What the viewer does to show a drawing, shared by the window and the command-line tool so that
@@ -36,26 +37,39 @@ struct TOpenSteps {
 TOpenResult OpenJwDocument(TJwDocument& doc, const QString& fn, TgraAttribute& att,
                            TViewSwitches& sw, const TOpenSteps& steps = {});
 
-// Brings GraAtt (set by the caller), doc and the view into the state the window is in right after
-// start-up and opening fn in a panel of size pixels: the start-up attributes and switches,
-// OpenJwDocument and the view fitted at 90 %.
+// Brings GraAtt (set by the caller) and doc into the state the window is in right after start-up
+// and opening fn: the start-up attributes and switches, then OpenJwDocument.
+TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn);
+
+// OpenJwStartup, and the view as a panel of size pixels shows the drawing then: fitted at 90 %.
 TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size);
 
-// One render of the view as the window makes it: an image of ViewW x ViewH pixels (rounded),
-// cleared with GraAtt's background, and Graph drawing on it while draw runs. A view without
-// pixels, or one too large to allocate, gives a null image.
+// Draws the view onto device as the window draws it: Graph drawing on a canvas of the device,
+// cleared with GraAtt's background, while draw runs.
+void DrawView(QPaintDevice& device, const std::function<void()>& draw);
+
+// One render of the view as the window makes it: DrawView onto an image of ViewW x ViewH pixels
+// (rounded). A view without pixels, or one too large to allocate, gives a null image.
 QImage RenderView(const std::function<void()>& draw);
 
-struct TJwRender {
+// What became of opening a drawing file on its own.
+struct TJwFileUse {
     TOpenResult result = TOpenResult::Unrecognised;
-    QImage image;                // null when Unrecognised
     QString error;               // the reader's failure text after a partial read
     QStringList skippedPictures; // embedded pictures left packed, over the drawing's budget
 };
 
-// A drawing of a kind with a reader as the window shows it right after opening it in a panel of
-// size pixels: OpenJwView with an attribute table and a picture folder of its own (a TTempFolder,
-// removed afterwards or by the clean-up after a signal), then RenderView. GraAtt and Graph are
-// restored afterwards; the view state and the extents keep the drawing's. Any other file is
-// Unrecognised.
+// Opens a drawing of a kind with a reader as the window does right after start-up
+// (OpenJwStartup), with an attribute table and a picture folder of its own (a TTempFolder, removed
+// afterwards or by the clean-up after a signal), and hands the open document to use. GraAtt is
+// restored afterwards; the view state and the extents keep what the drawing and use left. Any
+// other file is Unrecognised, and use is not called.
+TJwFileUse UseJwFile(const QString& fn, const std::function<void(TJwDocument&)>& use);
+
+struct TJwRender : TJwFileUse {
+    QImage image; // null when Unrecognised
+};
+
+// A drawing as the window shows it right after opening it in a panel of size pixels: UseJwFile
+// with the view fitted as OpenJwView fits it, then RenderView. Graph is restored afterwards.
 TJwRender RenderJwFile(const QString& fn, QSize size);

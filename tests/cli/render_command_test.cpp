@@ -99,6 +99,11 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         {{drawing, out, size, "-5x5"}, 2, "bad size"},
         {{drawing, out, size, "640x480x2"}, 2, "bad size"},
         {{drawing, out, "--scale", "2"}, 2, "Unknown option"},
+        {{drawing, out, "--fit"}, 2, "--fit is for PDF and SVG"},
+        {{drawing, Path("a.pdf"), size, "64x48"}, 2, "--size is for PNG"},
+        {{drawing, Path("no/such/folder/a.svg")},
+         1,
+         "cannot write " + Path("no/such/folder/a.svg")},
     };
     const QByteArray before = FileContents(drawing);
     for (const auto& row : rows) {
@@ -115,19 +120,50 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
 }
 
-TEST_F(RenderCommandTest, TheProgramRendersWithoutADisplay) {
+// The real program, as a script on a server runs it: no display, no desktop session.
+QuietCommandResult RunProgram(const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         env.remove(QLatin1String(name));
     QProcess p;
     p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RUROZU_CLI_PATH), QStringList{QStringLiteral("render")} + args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST_F(RenderCommandTest, TheProgramRendersWithoutADisplay) {
     const QString png = Path(QStringLiteral("plan.png"));
-    p.start(QStringLiteral(RUROZU_CLI_PATH),
-            {QStringLiteral("render"), Drawing(), png, QStringLiteral("--size=64x48")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    const QuietCommandResult r = RunProgram({Drawing(), png, QStringLiteral("--size=64x48")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, QString());
     EXPECT_EQ(QImage(png).size(), QSize(64, 48));
+}
+
+// The extension chooses the format, in any case; --fit makes another page. What the pages hold
+// is read back in the tests of the renderer.
+TEST_F(RenderCommandTest, WritesPdfOrSvgByTheExtension) {
+    const QString drawing = Drawing();
+    const struct {
+        const char* name;
+        QStringList options;
+        QByteArray start;
+    } rows[] = {
+        {"plan.pdf", {}, "%PDF-"},
+        {"plan.PDF", {QStringLiteral("--fit")}, "%PDF-"},
+        {"plan.svg", {}, "<?xml"},
+        {"fit.Svg", {QStringLiteral("--fit")}, "<?xml"},
+    };
+    for (const auto& row : rows) {
+        const QString out = Path(QLatin1String(row.name));
+        SCOPED_TRACE(row.name);
+        const QuietCommandResult r = RunProgram(QStringList{drawing, out} + row.options);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.err, QString());
+        EXPECT_TRUE(FileContents(out).startsWith(row.start));
+    }
+    EXPECT_NE(FileContents(Path(QStringLiteral("plan.svg"))),
+              FileContents(Path(QStringLiteral("fit.Svg"))));
 }
 
 } // namespace

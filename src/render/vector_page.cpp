@@ -1,0 +1,149 @@
+#include "render/vector_page.h"
+
+#include "common/clean_exit.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/paper_sizes.h"
+#include "dos/jwc_data.h"
+#include "graphics/view_state.h"
+#include "jww/jww_data.h"
+#include "render/jw_document.h"
+#include "render/render_session.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr int kA4 = 4;
+// The page is drawn at the finest of these resolutions that keeps its long side within
+// kMaxPagePixels. Each is a whole number of pixels per millimetre (50, 25, 10, 5), so a paper of
+// whole millimetres is a whole number of pixels and the file's page is exactly the paper. Fine
+// enough for pen widths and the 2-pixel dots; coarse enough on large papers that the renderer's
+// largest texts (3000 pixels) stay a good part of the paper.
+constexpr int kPageDpis[] = {1270, 635, 254, 127};
+constexpr double kMaxPagePixels = 60000;
+
+int PageDpi(const TPaperFrame& frame) {
+    const double longSide = std::max(frame.Width(), frame.Height());
+    for (int dpi : kPageDpis)
+        if (longSide * dpi / kMmPerInch <= kMaxPagePixels) return dpi;
+    return kPageDpis[std::size(kPageDpis) - 1];
+}
+
+// The view state of the caller, put back when the scope ends.
+class SavedView {
+public:
+    SavedView() {
+        for (std::size_t i = 0; i < std::size(kViewState); ++i)
+            saved_[i] = *kViewState[i];
+    }
+    ~SavedView() {
+        for (std::size_t i = 0; i < std::size(kViewState); ++i)
+            *kViewState[i] = saved_[i];
+    }
+    SavedView(const SavedView&) = delete;
+    SavedView& operator=(const SavedView&) = delete;
+
+private:
+    static constexpr double* kViewState[] = {&ViewW,  &ViewH,  &ViewScale, &ViewX1,
+                                             &ViewY1, &ViewX2, &ViewY2};
+    double saved_[std::size(kViewState)];
+};
+
+// The paper size of the kinds that have paper codes; A4 landscape for the others.
+class PaperSize : public TJwDocumentVisitor {
+public:
+    PaperSize() : w(FindPaperSize(kA4)->px), h(FindPaperSize(kA4)->py) {}
+    void Visit(const TJwcData& doc) override { doc.GetPaperSize(w, h); }
+    void Visit(const TJwkData&) override {}
+    void Visit(const TJwwData& doc) override { doc.GetPaperSize(w, h); }
+    void Visit(const TJwsData&) override {}
+
+    double w, h;
+};
+
+} // namespace
+
+TPaperFrame PaperFrameOf(TJwDocument& doc) {
+    PaperSize paper;
+    doc.Accept(paper);
+    double cx = (ExtX1 + ExtX2) / 2, cy = (ExtY1 + ExtY2) / 2;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // A figure's range is read from the file as it stands and may be no number at all.
+    if (doc.GetPaperRange(x1, y1, x2, y2) && std::isfinite(x1 / 2 + x2 / 2) &&
+        std::isfinite(y1 / 2 + y2 / 2)) {
+        cx = x1 / 2 + x2 / 2;
+        cy = y1 / 2 + y2 / 2;
+    }
+    return {cx - paper.w / 2, cy - paper.h / 2, cx + paper.w / 2, cy + paper.h / 2};
+}
+
+void DrawPage(TJwDocument& doc, QPaintDevice& page, const TPaperFrame& frame, TPageScale scale) {
+    const SavedView saved;
+    const double pixelsPerMm = page.logicalDpiX() / kMmPerInch;
+    ViewW = frame.Width() * pixelsPerMm;
+    ViewH = frame.Height() * pixelsPerMm;
+    if (scale == TPageScale::Fit)
+        ViewFit(0, 0, 1);
+    else
+        SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2, pixelsPerMm);
+    DrawView(page, [&doc] { doc.GLDrawALL(); });
+}
+
+std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
+    const QString ext = ExtOf(path);
+    if (ext == QLatin1String(".pdf")) return TVectorFormat::Pdf;
+    if (ext == QLatin1String(".svg")) return TVectorFormat::Svg;
+    return std::nullopt;
+}
+
+QByteArray VectorPage(TJwDocument& doc, TVectorFormat format, TPageScale scale) {
+    const TPaperFrame frame = PaperFrameOf(doc);
+    const int dpi = PageDpi(frame);
+    const QString title = NameOf(CurFileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    if (format == TVectorFormat::Pdf) {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(dpi);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("rurozu"));
+        // As given: a fuzzy match would take a standard size a little off the paper.
+        const QPageSize size(QSizeF(frame.Width(), frame.Height()), QPageSize::Millimeter,
+                             QString(), QPageSize::ExactMatch);
+        if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()))) return {};
+        DrawPage(doc, pdf, frame, scale);
+    } else {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(dpi);
+        svg.setTitle(title);
+        const QSizeF pixels = QSizeF(frame.Width(), frame.Height()) * (dpi / kMmPerInch);
+        svg.setSize(pixels.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), pixels));
+        DrawPage(doc, svg, frame, scale);
+    }
+    return bytes;
+}
+
+bool SaveVectorPage(TJwDocument& doc, const QString& path, TVectorFormat format, TPageScale scale,
+                    QString& error) {
+    const QByteArray bytes = VectorPage(doc, format, scale);
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("cannot make the page");
+        return false;
+    }
+    // Only the write itself holds off the clean-up after a signal, never the drawing.
+    const TCleanupHold hold;
+    return SaveFileAtomically(path, bytes, error);
+}

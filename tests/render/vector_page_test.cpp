@@ -1,0 +1,136 @@
+// A drawing on one page of its paper: where the page lies for each kind, the drawing on it at true
+// scale and fitted, and the caller's view left as it was. The files themselves are read back in
+// the command's tests.
+
+#include "render/vector_page.h"
+
+#include "render/render_session.h"
+
+#include "../jww/jww_test_support.h"
+#include "graphics/view_state.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPixelsPerMm = 10;
+
+QString SamplePath(const char* name) {
+    return QStringLiteral(RUROZU_EXAMPLES_DIR "/") + QLatin1String(name);
+}
+
+// Whether any pixel within a pixel of the page point (x, y millimetres from the top-left
+// corner) holds ink, anything darker than the light grey of a line's antialiased edge.
+bool InkAt(const QImage& page, double x, double y) {
+    const int cx = int(std::lround(x * kPixelsPerMm)), cy = int(std::lround(y * kPixelsPerMm));
+    for (int py = cy - 1; py <= cy + 1; ++py)
+        for (int px = cx - 1; px <= cx + 1; ++px)
+            if (page.valid(px, py) && qGray(page.pixel(px, py)) < 200) return true;
+    return false;
+}
+
+class VectorPageTest : public JwwFileTest {
+protected:
+    // A drawing on A4 with one vertical line at x = 50 from y = -40 to 40.
+    QString LineOnA4() {
+        TJwwData d;
+        d.DataDefaultSet();
+        d.Enthd.nZumen = 4;
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 50, -40, 50, 40));
+        EXPECT_TRUE(d.AddEntPost());
+        return Save(d, QStringLiteral("line.jww"));
+    }
+
+    // A figure whose extent rectangle is (x1, y1)-(x2, y2), with a line far from it.
+    QString FigureWithRange(const QString& name, double x1, double y1, double x2, double y2) {
+        TJwsData f;
+        f.DataDefaultSet();
+        EXPECT_TRUE(f.AddEntLine(0, 0, 0, 2, 1, 0, 0, 1000, 1000, 1010, 1000));
+        EXPECT_TRUE(f.AddEntPost());
+        f.Enthd.Mx1 = x1;
+        f.Enthd.My1 = y1;
+        f.Enthd.Mx2 = x2;
+        f.Enthd.My2 = y2;
+        return Save(f, name);
+    }
+};
+
+TEST_F(VectorPageTest, ThePageIsThePaperWhereThePaperRangeViewShowsIt) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        QString path;
+        TPaperFrame frame; // around the extents' centre when empty
+        const char* why;
+    } rows[] = {
+        {SamplePath("floor_plan.jww"), {-210, -148.5, 210, 148.5}, "A3 about the origin"},
+        {SamplePath("old_house.jwc"), {0, 0, 420, 297}, "A3 from the origin"},
+        {FigureWithRange(QStringLiteral("range.jws"), 100, 50, 300, 150),
+         {51.5, -5, 348.5, 205},
+         "A4 about the range"},
+        {SamplePath("wc_symbol.jwk"), {}, "A4 about the extents: no paper, no range"},
+        {FigureWithRange(QStringLiteral("endless.jws"), 0, 0, inf, 10),
+         {},
+         "A4 about the extents: a range without a finite middle"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        TPaperFrame frame, expected = row.frame;
+        const TJwFileUse r = UseJwFile(row.path, [&](TJwDocument& doc) {
+            frame = PaperFrameOf(doc);
+            if (expected.Width() > 0) return;
+            const double cx = (ExtX1 + ExtX2) / 2, cy = (ExtY1 + ExtY2) / 2;
+            expected = {cx - 148.5, cy - 105, cx + 148.5, cy + 105};
+        });
+        ASSERT_EQ(r.result, TOpenResult::Complete);
+        EXPECT_DOUBLE_EQ(frame.x1, expected.x1);
+        EXPECT_DOUBLE_EQ(frame.y1, expected.y1);
+        EXPECT_DOUBLE_EQ(frame.x2, expected.x2);
+        EXPECT_DOUBLE_EQ(frame.y2, expected.y2);
+    }
+}
+
+// The line at x = 50 on A4 (297 x 210): at true scale 50 mm right of the page's middle; fitted,
+// its 80 mm of height fill 90 % of the page's.
+TEST_F(VectorPageTest, DrawsAtTrueScaleOrFitted) {
+    const QString path = LineOnA4();
+    const struct {
+        TPageScale scale;
+        QPointF inked[2], blank[2]; // page millimetres from the top-left corner
+    } rows[] = {
+        {TPageScale::TrueScale, {{198.5, 66}, {198.5, 144}}, {{198.5, 64}, {148.5, 105}}},
+        {TPageScale::Fit, {{148.5, 11.5}, {148.5, 198.5}}, {{148.5, 9.5}, {198.5, 105}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scale == TPageScale::Fit ? "fitted" : "true scale");
+        QImage page(2970, 2100, QImage::Format_ARGB32_Premultiplied);
+        page.setDotsPerMeterX(int(kPixelsPerMm * 1000));
+        page.setDotsPerMeterY(int(kPixelsPerMm * 1000));
+        UseJwFile(path,
+                  [&](TJwDocument& doc) { DrawPage(doc, page, PaperFrameOf(doc), row.scale); });
+        for (QPointF p : row.inked)
+            EXPECT_TRUE(InkAt(page, p.x(), p.y())) << p.x() << ", " << p.y();
+        for (QPointF p : row.blank)
+            EXPECT_FALSE(InkAt(page, p.x(), p.y())) << p.x() << ", " << p.y();
+    }
+}
+
+// The window prints with its drawing open: its view stays as it was.
+TEST_F(VectorPageTest, TheCallersViewIsLeftAsItWas) {
+    ViewW = 640;
+    ViewH = 480;
+    SetViewCentre(7, 8, 2);
+    const double before[] = {ViewW, ViewH, ViewScale, ViewX1, ViewY1, ViewX2, ViewY2};
+    QImage page(297, 210, QImage::Format_ARGB32_Premultiplied);
+    page.setDotsPerMeterX(1000);
+    page.setDotsPerMeterY(1000);
+    UseJwFile(LineOnA4(),
+              [&](TJwDocument& doc) { DrawPage(doc, page, PaperFrameOf(doc), TPageScale::Fit); });
+    const double after[] = {ViewW, ViewH, ViewScale, ViewX1, ViewY1, ViewX2, ViewY2};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(after[i], before[i]) << i;
+}
+
+} // namespace
