@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/output_menu.h"
 
 #include "app/file_drop.h"
 #include "app/ref_file.h"
@@ -81,6 +82,10 @@ void TForm1::BuildControls() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     MenuItem2 = fileMenu->addAction(QStringLiteral("開く(&O)..."));
     RecentMenu = fileMenu->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    fileMenu->addSeparator();
+    Output = new TOutputMenu(fileMenu, this,
+                             {[this] { return Document(JwType); }, [] { return CurFileName; },
+                              [this](const QString& text) { ShowMessageBox(text); }});
     fileMenu->addSeparator();
     MenuItem3 = fileMenu->addAction(QStringLiteral("終了(&X)"));
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
@@ -310,6 +315,7 @@ void TForm1::JwFileOpen(const QString& fn) {
     if (OpenJwDocument(*doc, fn, *GraAtt, Switches, steps) == TOpenResult::Unrecognised) return;
     RecentFiles.Add(fn);
     FillRecentMenu();
+    Output->Update();
     dispBai(0, 0, 1);
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
     // Said once, after the first draw's status.

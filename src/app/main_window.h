@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QRubberBand;
 class TgraAttribute;
+class TOutputMenu;
 
 // The viewer's one window: a drawing panel, a status bar with the current operation and the
 // cursor position, and the File menu with the drawings opened lately. It owns the four documents
@@ -84,6 +85,7 @@ public:
     QAction* MenuItem3 = nullptr;
     QMenu* RecentMenu = nullptr;
     QAction* RecentClear = nullptr; // rebuilt with the menu
+    TOutputMenu* Output = nullptr;  // print, PDF and DXF
     QRubberBand* Selection1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
 

@@ -4,6 +4,7 @@
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
 #include "common/string_utils.h"
+#include "export/document_dxf.h"
 #include "render/jw_kinds.h"
 
 #include <QCommandLineParser>
@@ -12,22 +13,46 @@
 
 namespace {
 
-const char kUsage[] = "rurozu-cli convert [--version N] IN OUT";
+const char kUsage[] = "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT";
 
 // What the tool can write from a kind of drawing: one row per input kind and output extension.
-// A format without versions has 0 for all three.
+// A format without versions has 0 for all three; DXF chooses its version with --dxf.
 struct TConversion {
     int from;        // the input's kind
     const char* ext; // the output's extension, upper-cased
     int defaultVersion, minVersion, maxVersion;
+    bool dxf = false;
 };
 
 constexpr TConversion kConversions[] = {
-    {kJwJww, ".JWW", 700, 220, 700},
-    {kJwJws, ".JWS", 700, 230, 700},
-    {kJwJwc, ".JWC", 0, 0, 0},
-    {kJwJwk, ".JWK", 0, 0, 0},
+    {kJwJww, ".JWW", 700, 220, 700}, {kJwJws, ".JWS", 700, 230, 700},
+    {kJwJwc, ".JWC", 0, 0, 0},       {kJwJwk, ".JWK", 0, 0, 0},
+    {kJwJww, ".DXF", 0, 0, 0, true}, {kJwJws, ".DXF", 0, 0, 0, true},
+    {kJwJwc, ".DXF", 0, 0, 0, true}, {kJwJwk, ".DXF", 0, 0, 0, true},
 };
+
+// The DXF versions by the names --dxf takes, as the export numbers them. 2007 is the default:
+// its UTF-8 texts are read right by the widest range of current DXF readers.
+struct TDxfVersion {
+    const char* name;
+    int ver;
+};
+constexpr TDxfVersion kDxfVersions[] = {{"r12", 0}, {"2000", 1}, {"2007", 2}};
+constexpr int kDefaultDxfVersion = 2;
+
+struct TDxfSpace {
+    const char* name;
+    int mode;
+};
+constexpr TDxfSpace kDxfSpaces[] = {{"model", 0}, {"paper", 1}, {"layouts", 2}};
+
+// The value named by text in a table of names; -1 when none is.
+template <class Row, size_t N>
+int Named(const Row (&rows)[N], const QString& text, int Row::*value) {
+    for (const Row& r : rows)
+        if (text.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0) return r.*value;
+    return -1;
+}
 
 const TConversion* ConversionOf(int from, const QString& outPath) {
     const QString ext = UpperStr(ExtOf(outPath));
@@ -64,7 +89,14 @@ int Refuse(const QString& why, QTextStream& err) {
     return kExitUsage;
 }
 
-int Convert(const TJwKind& kind, const QString& path, const QString& outPath, int version,
+// How the drawing is written: its own format in a version, or DXF with its settings.
+struct TOutput {
+    int version = 0;
+    bool dxf = false;
+    TDxfExportSettings dxfSettings;
+};
+
+int Convert(const TJwKind& kind, const QString& path, const QString& outPath, const TOutput& output,
             QTextStream& err) {
     // Pictures a drawing carries are unpacked here for the writer to store again.
     const TTempFolder pictures;
@@ -79,8 +111,13 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, in
             << "); converting what could be read\n";
     // A signal waits for the write, so that neither a part of OUT nor a temporary file stays.
     const TCleanupHold hold;
-    if (!doc->FileOut(outPath, version)) {
-        err << "rurozu-cli: cannot write " << outPath << ": " << doc->LastError() << '\n';
+    QString error;
+    const bool written = output.dxf ? ExportDocumentDxf(*doc, path, outPath, output.version,
+                                                        output.dxfSettings, error)
+                                    : doc->FileOut(outPath, output.version);
+    if (!written) {
+        err << "rurozu-cli: cannot write " << outPath << ": "
+            << (output.dxf ? error : doc->LastError()) << '\n';
         return kExitCannotOpen;
     }
     return kExitOk;
@@ -95,6 +132,23 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
         QStringLiteral("The format version to write (JWW 220..700, JWS 230..700; default 700)."),
         QStringLiteral("N"));
     parser.addOption(versionOption);
+    const QCommandLineOption dxfOption(
+        QStringLiteral("dxf"),
+        QStringLiteral("The DXF version to write: r12, 2000 or 2007 (default)."),
+        QStringLiteral("VER"));
+    const QCommandLineOption spaceOption(
+        QStringLiteral("space"),
+        QStringLiteral("Where the DXF puts the drawing: model (default), paper (the reference "
+                       "group on paper, one viewport per scale) or layouts (one per frame)."),
+        QStringLiteral("SPACE"));
+    const QCommandLineOption joinOption(
+        QStringLiteral("join-lines"),
+        QStringLiteral("Joins grouped lines and arcs into DXF polylines."));
+    const QCommandLineOption dimOption(
+        QStringLiteral("no-dim-groups"),
+        QStringLiteral("Writes grouped dimension parts one by one, not as DXF dimensions."));
+    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption})
+        parser.addOption(*o);
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
@@ -113,8 +167,36 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
                       err);
     if (SameFile(path, outPath))
         return Refuse(QStringLiteral("the output would overwrite the drawing ") + path, err);
+    TOutput output;
+    output.dxf = conversion->dxf;
+    const bool dxfOptions = parser.isSet(dxfOption) || parser.isSet(spaceOption) ||
+                            parser.isSet(joinOption) || parser.isSet(dimOption);
+    if (!output.dxf && dxfOptions)
+        return Refuse(QStringLiteral("the DXF options apply to a .dxf output only"), err);
+    if (output.dxf) {
+        if (parser.isSet(versionOption))
+            return Refuse(QStringLiteral("DXF versions are chosen with --dxf r12|2000|2007"), err);
+        output.version = parser.isSet(dxfOption)
+                             ? Named(kDxfVersions, parser.value(dxfOption), &TDxfVersion::ver)
+                             : kDefaultDxfVersion;
+        if (output.version < 0)
+            return Refuse(QStringLiteral("--dxf takes r12, 2000 or 2007, not \"%1\"")
+                              .arg(parser.value(dxfOption)),
+                          err);
+        TDxfExportSettings& s = output.dxfSettings;
+        s.DxfSpaceMode = parser.isSet(spaceOption)
+                             ? Named(kDxfSpaces, parser.value(spaceOption), &TDxfSpace::mode)
+                             : 0;
+        if (s.DxfSpaceMode < 0)
+            return Refuse(QStringLiteral("--space takes model, paper or layouts, not \"%1\"")
+                              .arg(parser.value(spaceOption)),
+                          err);
+        s.DxfJoinLines = parser.isSet(joinOption);
+        s.DxfDimGroups = !parser.isSet(dimOption);
+        return Convert(kind, path, outPath, output, err);
+    }
     QString why;
-    const int version = VersionFor(*conversion, parser.value(versionOption), why);
+    output.version = VersionFor(*conversion, parser.value(versionOption), why);
     if (!why.isEmpty()) return Refuse(why, err);
-    return Convert(kind, path, outPath, version, err);
+    return Convert(kind, path, outPath, output, err);
 }

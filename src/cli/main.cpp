@@ -44,7 +44,11 @@ const char kDescription[] =
     "  convert [--version N] IN OUT\n"
     "                          Reads IN and writes it to OUT in its own format: .jww\n"
     "                          (versions 220 to 700, default 700), .jws (230 to 700),\n"
-    "                          .jwc or .jwk. OUT is replaced only by a complete file.";
+    "                          .jwc or .jwk. OUT is replaced only by a complete file.\n"
+    "  convert [--dxf r12|2000|2007] [--space model|paper|layouts]\n"
+    "          [--join-lines] [--no-dim-groups] IN OUT.dxf\n"
+    "                          Writes any drawing as DXF (default 2007, model space);\n"
+    "                          its pictures are copied beside OUT.dxf.";
 
 } // namespace
 

@@ -20,20 +20,22 @@ struct TExtentsBox {
     void Seed(double x, double y, double sc = 1.0) { MinMaxInit(x1, y1, x2, y2, x, y, sc); }
     void Add(double x, double y, double sc = 1.0) { MinMaxAdd(x1, y1, x2, y2, x, y, sc); }
 
-    // Sets ExtX1 .. ExtY2: the start-up box of 200 around the origin when no point counted, and
-    // a box that is a single point widened by 10 every way.
-    void Publish() const {
+    // The extents the box stands for: the start-up box of 200 around the origin when no point
+    // counted, and a box that is a single point widened by 10 every way.
+    void Resolve(double& ex1, double& ey1, double& ex2, double& ey2) const {
         constexpr double kSame = 1e-12, kEmptyExtent = 200, kSinglePointGrow = 10;
         if (Empty()) {
-            ExtX1 = ExtY1 = -kEmptyExtent;
-            ExtX2 = ExtY2 = kEmptyExtent;
+            ex1 = ey1 = -kEmptyExtent;
+            ex2 = ey2 = kEmptyExtent;
             return;
         }
         const bool point = std::fabs(x2 - x1) <= kSame && std::fabs(y2 - y1) <= kSame;
         const double grow = point ? kSinglePointGrow : 0;
-        ExtX1 = x1 - grow;
-        ExtY1 = y1 - grow;
-        ExtX2 = x2 + grow;
-        ExtY2 = y2 + grow;
+        ex1 = x1 - grow;
+        ey1 = y1 - grow;
+        ex2 = x2 + grow;
+        ey2 = y2 + grow;
     }
+    // Sets ExtX1 .. ExtY2 to the resolved extents.
+    void Publish() const { Resolve(ExtX1, ExtY1, ExtX2, ExtY2); }
 };

@@ -167,7 +167,8 @@ bool CopyFileNoClobber(const QString& src, const QString& dst, QString& error) {
             return false;
         }
     }
-    if (!tmp.flush() || !tmp.rename(dst)) {
+    // A copy gets the source's permission bits, as cp gives them, not the temporary file's.
+    if (!tmp.flush() || !tmp.setPermissions(in.permissions()) || !tmp.rename(dst)) {
         // rename() refuses to replace a file that appeared meanwhile.
         error = tmp.errorString();
         return false;

@@ -117,19 +117,27 @@ bool JwcSeed(const TJwcData& doc, double& x, double& y) {
 
 } // namespace
 
-void GetMinMaxZahyo(const TJwcData& doc) {
+TExtentsBox ExtentsOf(const TJwcData& doc) {
     TExtentsBox box;
     double x, y;
     if (JwcSeed(doc, x, y)) box.Seed(x, y);
     TDosPoints(box, 1.0).AddRecords(doc);
     for (const TEntJwcVten& v : doc.VirtualPoints())
         box.Add(v.x, v.y);
-    box.Publish();
+    return box;
 }
 
-void GetMinMaxZahyo(const TJwkData& doc) {
+TExtentsBox ExtentsOf(const TJwkData& doc) {
     TExtentsBox box;
     box.Seed(0, 0);
     TDosPoints(box, doc.Enthd.scale).AddRecords(doc);
-    box.Publish();
+    return box;
+}
+
+void GetMinMaxZahyo(const TJwcData& doc) {
+    ExtentsOf(doc).Publish();
+}
+
+void GetMinMaxZahyo(const TJwkData& doc) {
+    ExtentsOf(doc).Publish();
 }

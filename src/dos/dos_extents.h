@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/extents_box.h"
+
 class TJwcData;
 class TJwkData;
 
@@ -9,3 +11,6 @@ class TJwkData;
 // point is widened by 10 every way; a drawing without points gets the start-up box.
 void GetMinMaxZahyo(const TJwcData& doc);
 void GetMinMaxZahyo(const TJwkData& doc);
+// The same box without publishing it, for those that must not touch the view state.
+TExtentsBox ExtentsOf(const TJwcData& doc);
+TExtentsBox ExtentsOf(const TJwkData& doc);

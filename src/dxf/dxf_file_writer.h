@@ -72,7 +72,8 @@ private:
     void DimStyleTable(int styleRecord);
     void BlockRecordTable();
     void Blocks();
-    void BlockBegin(const QByteArray& name, int owner, bool paper);
+    // anonymous: a definition named "*..." (the pictures of dimensions), flagged as such.
+    void BlockBegin(const QByteArray& name, int owner, bool paper, bool anonymous = false);
     void BlockEnd(int owner, bool paper);
     void Objects();
     void DictionaryHead(int handle, std::string_view type = "DICTIONARY");

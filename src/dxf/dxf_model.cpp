@@ -102,11 +102,8 @@ void TDXFmodel::DataInit() {
     deBlockDef.clear();
     deFList.clear();
     deLgp.clear();
-    zw_h.clear();
-    zw_v.clear();
-    zw_w.clear();
-    dpw1.clear();
-    dpw2.clear();
+    InitZwhv(true);
+    Pw_Init();
     ltypeNames_.Clear();
     layerNames_.Clear();
     styleNames_.Clear();
@@ -216,7 +213,12 @@ QString TDXFmodel::AdjustLayerName(int lg, int ly, const QString& s) const {
         const bool keep = Ver == 0 ? kAllowedR12.contains(c) : !kForbidden2000.contains(c);
         if (keep) out += c;
     }
-    if (out.isEmpty()) return QString(HexDigit(lg)) + u'-' + HexDigit(ly);
+    // Separators alone ("-" between a group and a layer name that were both dropped) name
+    // nothing: such layers would only be told apart by numbered suffixes.
+    const bool named = std::any_of(out.begin(), out.end(), [](QChar c) {
+        return c != u'-' && c != u'_' && c != u'－' && c != u'＿';
+    });
+    if (!named) return QString(HexDigit(lg)) + u'-' + HexDigit(ly);
     return out;
 }
 
@@ -253,7 +255,9 @@ int TDXFmodel::AddBlockDef(const QString& na, int id) {
     if (!AppendEntry(deBlockDef, std::move(d))) return -1;
     const int k = int(deBlockDef.size()) - 1;
     blockNames_.Insert(nam, k);
-    if (!blockIds_.contains(id)) blockIds_.insert(id, k);
+    // Blocks of the export's own (points, dimensions) have no id: a reference in the drawing
+    // must never reach them.
+    if (id >= 0 && !blockIds_.contains(id)) blockIds_.insert(id, k);
     return k;
 }
 

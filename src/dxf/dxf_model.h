@@ -81,6 +81,33 @@ public:
     bool AddMojiA(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1,
                   double px2, double py2, double pw, double ph, double pd, double pa,
                   const QString& pf, const QString& ps);
+    // AddMojiA after the text expansion that mexp switches on: a text that is one variable
+    // gets its value (flag1); a text with fitting marks or control codes is laid out at a
+    // uniform pitch as several texts and lines (flag2). pw and ph are kept within the text
+    // size bounds first.
+    bool AddMoji(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1, double px2,
+                 double py2, double pw, double ph, double pd, double pa, const QString& pf,
+                 const QString& ps);
+
+    // --- Text expansion. fl is a text's flag word (bit 0 vertical, bit 1 oblique); pitches,
+    // widths and heights are drawing lengths, pa an angle in degrees.
+    // s is a text variable whose value replaces it.
+    bool CheckMojiExp1(const QString& s) const;
+    // The value of s for a text on layer ly, read from mexp; s itself when no code applies.
+    QString GetMojiExp1(int ly, const QString& s) const;
+    // Field n (from 1) of f split at single spaces.
+    QString GetStrNSpace(const QString& f, int n) const;
+    // s has fitting marks or control codes to lay out.
+    bool CheckMojiExp2(const QString& s) const;
+    // The characters of s that stay in the running text.
+    QString GetMojiExp2Str(int fl, const QString& s) const;
+    // The length of the text line of s with character width pw and spacing pd.
+    double GetMojiExp2Len(int fl, double pw, double pd, const QString& s) const;
+    // Lays s out from (px1, py1) at pitch pw, height ph and angle pa in colour co into
+    // mexp.eLine and mexp.eMoji, which it empties first.
+    void GetMojiExp2exp(int co, int fl, double px1, double py1, double pw, double ph, double pa,
+                        const QString& s);
+
     bool AddImage(int sp, int ly, double px, double py, double pix, double piy, double psx,
                   double psy, double pa, const QString& pf);
     // The first |n| points of pv; false when pv holds fewer.
@@ -109,6 +136,9 @@ public:
     bool AddBlockMojiA(int bn, int sp, int ly, int co, int tp, int bs, int fl, double px1,
                        double py1, double px2, double py2, double pw, double ph, double pd,
                        double pa, const QString& pf, const QString& ps);
+    bool AddBlockMoji(int bn, int sp, int ly, int co, int tp, int bs, int fl, double px1,
+                      double py1, double px2, double py2, double pw, double ph, double pd,
+                      double pa, const QString& pf, const QString& ps);
     bool AddBlockImage(int bn, int sp, int ly, double px, double py, double pix, double piy,
                        double psx, double psy, double pa, const QString& pf);
     bool AddBlockPLine(int bn, int sp, int ly, int co, int tp, int wd, double w1, double w2,
@@ -140,6 +170,45 @@ public:
     // number that is not finite, or when an image file could not be copied.
     bool SaveDXF(const QString& src, const QString& dst);
     const QString& SaveError() const { return saveError_; }
+
+    // --- Drawing frames (one layout per frame in space mode 2)
+    // Frame lines collect in zw_h and zw_v, no 0 while free; frames in zw_w, x1 <= x2, y1 <= y2.
+    // Empties the frame lines, and the frames too when f.
+    void InitZwhv(bool f);
+    void Zw_AddH(double x1, double y1, double x2, double y2);
+    void Zw_AddV(double x1, double y1, double x2, double y2);
+    // Frame n over both x values and both y values (note the order).
+    void Zw_AddW(int n, double xa, double xb, double ya, double yb);
+    // Every closed rectangle of free frame lines (ends meeting within 1e-8) becomes a frame
+    // numbered 0, its four lines taking the new number of frames as no. Each horizontal line in
+    // turn starts the search, and the first rectangle found in list order wins.
+    void Zw_SearchBox();
+    // Orders the frames by number; R12 keeps only the first frame.
+    void Zw_SortN();
+    // The index of the first frame that takes the shape, -1 when none does. A point must lie
+    // strictly inside; a line, an arc (degrees; a sweep of 0 or 360 the whole curve) or the
+    // outline of a quadrilateral must have a piece inside.
+    int Zw_ClipTen(double px, double py) const;
+    int Zw_ClipLine(double px1, double py1, double px2, double py2) const;
+    int Zw_ClipArc(double px, double py, double pr, double ph, double ps, double pd,
+                   double pk) const;
+    int Zw_ClipSquare(double px1, double py1, double px2, double py2, double px3, double py3,
+                      double px4, double py4) const;
+
+    // --- Polyline joining
+    // Candidates collect by group key n in dpw1; Pw_Sort joins those of each group that share
+    // layer, colour, line type and width end to end (ends meeting within 1e-8) into dpw2. A
+    // chain whose ends meet becomes a closed polyline.
+    void Pw_Init();
+    // The index in dpw1 of the group with key n, -1 when there is none.
+    int Pw_GetIdx(int n) const;
+    // tp 1 a line, 2 a circular arc from (px1, py1) to (px2, py2) with the included angle pa in
+    // radians, counter-clockwise positive, kept below a turn; no is the caller's entity index.
+    void Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd, double px1, double py1,
+                   double px2, double py2, double pa);
+    // dpw2 := the polylines of all groups, in group order, each starting with the first
+    // candidate not yet joined; the candidates are marked used (etp 0).
+    void Pw_Sort();
 
     // --- Kept for the writer
     int DXFHnd = 1; // next entity handle
@@ -192,4 +261,5 @@ private:
     QHash<QString, int> fileSources_; // case-folded src -> entry
     QSet<QString> fileTargets_;       // case-folded dst of every entry
     QString saveError_;
+    QHash<int, qsizetype> pwGroups_; // polyline group key -> index in dpw1
 };

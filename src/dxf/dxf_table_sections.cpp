@@ -272,7 +272,7 @@ void TDxfFileWriter::BlockRecordTable() {
 
 // --- BLOCKS
 
-void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper) {
+void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper, bool anonymous) {
     w_.Keyword(0, "BLOCK");
     HandleGroup();
     if (!r12_) {
@@ -283,7 +283,7 @@ void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper) {
     w_.Keyword(8, "0");
     if (!r12_) w_.Keyword(100, "AcDbBlockBegin");
     w_.Encoded(2, name);
-    w_.Int(70, 0);
+    w_.Int(70, anonymous ? 1 : 0);
     Fixed({{10, "0.0"}, {20, "0.0"}, {30, "0.0"}});
     w_.Encoded(3, name);
     w_.Keyword(1, "");
@@ -319,7 +319,7 @@ void TDxfFileWriter::Blocks() {
     for (int k = 0; k < int(m_.deBlockDef.size()); ++k) {
         const int owner = hb + ltn_ + k + 2;
         Drain();
-        BlockBegin(blockNames_[size_t(k)], owner, false);
+        BlockBegin(blockNames_[size_t(k)], owner, false, blockNames_[size_t(k)].startsWith('*'));
         writingBlock_ = k;
         Entities(m_.deBlockDef[k].dm, 0, owner, true);
         writingBlock_ = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/extents_box.h"
+
 #include "jww/jww_family_data.h"
 
 #include <QString>
@@ -40,3 +42,6 @@ TJwwContents ContentsOf(const Doc& d) {
 // its base point (seedX, seedY), which therefore always lies inside.
 void GetMinMaxZahyo(const TJwwContents& contents);
 void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY);
+// The same box without publishing it, for those that must not touch the view state.
+TExtentsBox ExtentsOf(const TJwwContents& contents);
+TExtentsBox ExtentsOf(const TJwwContents& contents, double seedX, double seedY);

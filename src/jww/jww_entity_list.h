@@ -117,17 +117,22 @@ void ForEachEntity(const TJwwEntityListOf<Const>& l, F&& f) {
     ForEachKind(l, [&f](const auto& k) { ForEachEntity(k, f); });
 }
 
+// Calls f(entity) for entry i of the drawing order when it names an existing entity.
+template <bool Const, class F>
+void VisitInOrder(const TJwwEntityListOf<Const>& l, int i, F&& f) {
+    const TEntJwwNo no = (*l.order)[i];
+    ForEachKind(l, [&](const auto& k) {
+        using T = typename std::decay_t<decltype(k)>::Record;
+        if (no.EntType == JwwEntityType<T>() && no.EntNo >= 0 && no.EntNo < k.Size())
+            f((*k.a)[no.EntNo]);
+    });
+}
+
 // Calls f(entity) for each entry of the drawing order that names an existing entity; entries of
 // objects dropped as damaged are passed over.
 template <bool Const, class F>
 void ForEachInOrder(const TJwwEntityListOf<Const>& l, F&& f) {
     const int n = l.OrderSize();
-    for (int i = 0; i < n; ++i) {
-        const TEntJwwNo no = (*l.order)[i];
-        ForEachKind(l, [&](const auto& k) {
-            using T = typename std::decay_t<decltype(k)>::Record;
-            if (no.EntType == JwwEntityType<T>() && no.EntNo >= 0 && no.EntNo < k.Size())
-                f((*k.a)[no.EntNo]);
-        });
-    }
+    for (int i = 0; i < n; ++i)
+        VisitInOrder(l, i, f);
 }

@@ -176,17 +176,25 @@ void TakeContents(TExtentsBox& box, const TJwwContents& contents) {
 
 } // namespace
 
-void GetMinMaxZahyo(const TJwwContents& contents) {
+TExtentsBox ExtentsOf(const TJwwContents& contents) {
     TExtentsBox box;
     double x, y;
     if (FirstPoint(contents.entities, x, y)) box.Seed(x, y);
     TakeContents(box, contents);
-    box.Publish();
+    return box;
 }
 
-void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
+TExtentsBox ExtentsOf(const TJwwContents& contents, double seedX, double seedY) {
     TExtentsBox box;
     box.Seed(seedX, seedY);
     TakeContents(box, contents);
-    box.Publish();
+    return box;
+}
+
+void GetMinMaxZahyo(const TJwwContents& contents) {
+    ExtentsOf(contents).Publish();
+}
+
+void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
+    ExtentsOf(contents, seedX, seedY).Publish();
 }

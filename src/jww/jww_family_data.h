@@ -56,6 +56,8 @@ public:
     // The fonts the texts and dimension texts name, in the drawing and in its blocks.
     void GetFontNames();
     int GetFontNamesIndex(const QString& s) const;
+    // The same names without storing them.
+    QStringList CollectFontNames() const;
     // The writer's options: bits 0x01 and 0x08 shorten picture names, 0x20 writes every string
     // as UTF-16; any n outside 0..63 is 0.
     void SetFileOutOption(int n);

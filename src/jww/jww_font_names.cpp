@@ -8,13 +8,19 @@ namespace {
 
 constexpr int kFontPrefixMax = 3; // leading "@" of vertical-writing font names
 
+// A name without the leading "@" of vertical writing, as names are compared.
+QString BareFontName(const QString& s) {
+    QString name = s;
+    for (int i = 0; i < kFontPrefixMax && name.startsWith(u'@'); ++i)
+        name.remove(0, 1);
+    return name;
+}
+
 } // namespace
 
 template <class THeader>
 int TJwwFamilyData<THeader>::GetFontNamesIndex(const QString& s) const {
-    QString name = s;
-    for (int i = 0; i < kFontPrefixMax && name.startsWith(u'@'); ++i)
-        name.remove(0, 1);
+    const QString name = BareFontName(s);
     const int n = std::clamp(FontNameN, 0, int(FontNames.size()));
     for (int i = 0; i < n; ++i) {
         if (FontNames[i] == name) return i;
@@ -24,13 +30,10 @@ int TJwwFamilyData<THeader>::GetFontNamesIndex(const QString& s) const {
 
 // Names are kept as stored, with any "@"; the lookup ignores it.
 template <class THeader>
-void TJwwFamilyData<THeader>::GetFontNames() {
-    FontNameN = 0;
-    FontNames.clear();
-    const auto note = [this](const QString& name) {
-        if (GetFontNamesIndex(name) >= 0) return;
-        FontNames.append(name);
-        ++FontNameN;
+QStringList TJwwFamilyData<THeader>::CollectFontNames() const {
+    QStringList names;
+    const auto note = [&names](const QString& name) {
+        if (!names.contains(BareFontName(name))) names.append(name);
     };
     const auto noteAll = [&note](const TJwwConstEntityList& list) {
         ForEachEntity(list.Kind<TEntJwwMoji>(),
@@ -38,14 +41,23 @@ void TJwwFamilyData<THeader>::GetFontNames() {
         ForEachEntity(list.Kind<TEntJwwSunpo>(),
                       [&note](const TEntJwwSunpo& e) { note(e.Moji.strFontName); });
     };
-    noteAll(EntitiesOf(std::as_const(*this)));
+    noteAll(EntitiesOf(*this));
     const int defs = std::clamp(EntBlockDefN, 0, int(EntBlockDef.size()));
     for (int i = 0; i < defs; ++i)
-        noteAll(EntitiesOf(std::as_const(EntBlockDef)[i]));
+        noteAll(EntitiesOf(EntBlockDef[i]));
+    return names;
+}
+
+template <class THeader>
+void TJwwFamilyData<THeader>::GetFontNames() {
+    FontNames = CollectFontNames();
+    FontNameN = int(FontNames.size());
 }
 
 // Drawings and figures share these.
 template void TJwwFamilyData<TEntJwwHeader>::GetFontNames();
+template QStringList TJwwFamilyData<TEntJwwHeader>::CollectFontNames() const;
+template QStringList TJwwFamilyData<TEntJwsHeader>::CollectFontNames() const;
 template void TJwwFamilyData<TEntJwsHeader>::GetFontNames();
 template int TJwwFamilyData<TEntJwwHeader>::GetFontNamesIndex(const QString&) const;
 template int TJwwFamilyData<TEntJwsHeader>::GetFontNamesIndex(const QString&) const;

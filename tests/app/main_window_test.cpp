@@ -32,7 +32,8 @@ TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
-    ASSERT_EQ(menus[0]->menu()->actions().size(), 4); // open, recent files, separator, exit
+    // open, recent files, separator, print, PDF, DXF, fit, separator, exit
+    ASSERT_EQ(menus[0]->menu()->actions().size(), 9);
     EXPECT_EQ(form->MenuItem2->text(), QStringLiteral("開く(&O)..."));
     EXPECT_EQ(form->RecentMenu->title(), QStringLiteral("最近使ったファイル(&R)"));
     EXPECT_EQ(form->RecentClear->text(), QStringLiteral("一覧を消去"));

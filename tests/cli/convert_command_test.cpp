@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include "../dxf/dxf_file_check.h"
 #include "../jww/jww_test_support.h"
 #include "jww/jws_data.h"
 #include "quiet_command.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +52,36 @@ TEST_F(ConvertCommandTest, EverySampleConverts) {
     EXPECT_EQ(older.EntSunpoN, plan.EntSunpoN);
 }
 
+// Every sample becomes a DXF file of each version that ezdxf reads with a clean audit; the plan
+// also in paper space and in layouts.
+TEST_F(ConvertCommandTest, EverySampleConvertsToDxf) {
+    const char* const kVersions[][2] = {{"r12", "AC1009"}, {"2000", "AC1015"}, {"2007", "AC1021"}};
+    for (const char* name : {"old_house.jwc", "wc_symbol.jwk", "floor_plan.jww", "desk_set.jws"}) {
+        for (const auto& [ver, acad] : kVersions) {
+            for (const char* space : {"model", "paper", "layouts"}) {
+                if (QLatin1String(name) != "floor_plan.jww" && QLatin1String(space) != "model")
+                    continue;
+                SCOPED_TRACE(std::string(name) + " " + ver + " " + space);
+                const QString out = Path("out.dxf");
+                const QuietCommandResult r =
+                    Convert({"--dxf", ver, "--space", space, kExamples + name, out});
+                ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+                EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+                const QJsonObject s = EzdxfSummary(out);
+                EXPECT_EQ(s["version"].toString(), acad) << s["error"].toString().toStdString();
+                EXPECT_EQ(s["errors"].toArray(), QJsonArray());
+                for (const QJsonValue& fix : s["fixes"].toArray()) // ezdxf's own R12 quirk
+                    EXPECT_TRUE(QLatin1String(ver) == "r12" &&
+                                fix.toString().contains("Deleted SEQEND"));
+                EXPECT_FALSE(s["modelspace"].toArray().isEmpty() &&
+                             s["layouts"].toObject().isEmpty());
+            }
+        }
+    }
+    // The plan's embedded picture is copied beside the DXF file.
+    EXPECT_TRUE(QFile::exists(Path("site_photo.bmp")));
+}
+
 // Refusals: one line naming the fault, a non-zero status, and no file written.
 TEST_F(ConvertCommandTest, WhatItRefuses) {
     const QString plan = kExamples + "floor_plan.jww";
@@ -74,6 +106,11 @@ TEST_F(ConvertCommandTest, WhatItRefuses) {
         {{copy, Path("missing/x.jwc")}, 1, "cannot write"},
         {{Path("none.jww"), Path("x.jww")}, 1, "no such file"},
         {{plan}, 2, "takes a drawing and an output file"},
+        {{"--dxf", "r13", plan, Path("x.dxf")}, 2, "--dxf takes r12, 2000 or 2007"},
+        {{"--space", "sky", plan, Path("x.dxf")}, 2, "--space takes model, paper or layouts"},
+        {{"--version", "700", plan, Path("x.dxf")}, 2, "DXF versions are chosen with --dxf"},
+        {{"--join-lines", plan, Path("x.jww")}, 2, "the DXF options apply to a .dxf output"},
+        {{plan, Path("missing/x.dxf")}, 1, "cannot write"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args.join(u' ').toStdString());

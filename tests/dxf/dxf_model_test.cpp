@@ -34,6 +34,8 @@ TEST(DxfModel, TableNamesAreUniqueWithoutRegardToCase) {
     EXPECT_EQ(m.GetBlockIdx(QStringLiteral("window")), -1);
     EXPECT_EQ(m.GetBlockIdx(2), 1);
     EXPECT_EQ(m.GetBlockIdx(3), -1);
+    m.AddBlockDef("*D0", -1); // the export's own blocks are not reached by number
+    EXPECT_EQ(m.GetBlockIdx(-1), -1);
 }
 
 TEST(DxfModel, RenamingGoesOnPastTheLastFiveDigitNumber) {
@@ -91,6 +93,7 @@ TEST(DxfModel, AdjustLayerNameByVersion) {
         {0, "a$b-c_d.e/f＃g", "a$b-c_defg"},
         {1, "!?.", "1-A"},
         {0, "ＡＢ＿ｚ", "ＡＢ＿ｚ"},
+        {0, "平面図-壁", "1-A"}, // only the separator would be left
     };
     for (const Row& r : rows) {
         TDXFmodel m;

@@ -22,7 +22,7 @@ def vec(v):
 
 def entity(e):
     t = e.dxftype()
-    d = {"type": t, "layer": e.dxf.layer}
+    d = {"type": t, "layer": e.dxf.layer, "color": e.dxf.get("color", 256)}
     if t == "LINE":
         d["points"] = [vec(e.dxf.start), vec(e.dxf.end)]
     elif t in ("CIRCLE", "ARC"):
@@ -37,6 +37,8 @@ def entity(e):
         d["text"] = text(e.dxf.text)
         d["style"] = e.dxf.style
         d["points"] = [vec(e.dxf.insert)]
+        d["end"] = vec(e.dxf.align_point) if e.dxf.hasattr("align_point") else None
+        d["height"] = e.dxf.height
     elif t == "INSERT":
         d["block"] = e.dxf.name
         d["points"] = [vec(e.dxf.insert)]
@@ -71,6 +73,14 @@ def main():
         "errors": [f"{e.code} {e.message}" for e in auditor.errors],
         "fixes": [f"{e.code} {e.message}" for e in auditor.fixes],
         "layers": [layer.dxf.name for layer in doc.layers],
+        "layer_props": {
+            layer.dxf.name: {
+                "color": abs(layer.dxf.color),
+                "linetype": layer.dxf.linetype,
+                "on": layer.is_on(),
+            }
+            for layer in doc.layers
+        },
         "linetypes": [lt.dxf.name for lt in doc.linetypes],
         "styles": [s.dxf.name for s in doc.styles],
         "blocks": blocks,

@@ -1,0 +1,122 @@
+#include "app/output_menu.h"
+
+#include "common/file_utils.h"
+#include "dxf/dxf_export_settings.h"
+#include "export/document_dxf.h"
+#include "render/vector_page.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+const QStringList TOutputMenu::kDxfFilters = {
+    QStringLiteral("DXF 2007 (*.dxf)"),
+    QStringLiteral("DXF 2000 (*.dxf)"),
+    QStringLiteral("DXF R12 (*.dxf)"),
+};
+
+namespace {
+
+// Qt's own dialog, so that it behaves the same on every desktop (and in tests).
+QFileDialog* SaveDialog(QWidget* parent, const QString& suffix, const QStringList& filters) {
+    auto* d = new QFileDialog(parent);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setDefaultSuffix(suffix);
+    d->setNameFilters(filters);
+    return d;
+}
+
+// The DXF version of a save-dialog filter (2 for 2007, 1 for 2000, 0 for R12).
+int DxfVersionOf(const QString& filter) {
+    const qsizetype i = TOutputMenu::kDxfFilters.indexOf(filter);
+    return i < 0 ? 2 : 2 - int(i);
+}
+
+} // namespace
+
+TOutputMenu::TOutputMenu(QMenu* fileMenu, QWidget* window, TContext context)
+    : QObject(window), window_(window), context_(std::move(context)) {
+    PrintAction = fileMenu->addAction(QStringLiteral("印刷(&P)..."));
+    PdfAction = fileMenu->addAction(QStringLiteral("PDFに書き出し(&E)..."));
+    DxfAction = fileMenu->addAction(QStringLiteral("DXFに書き出し(&D)..."));
+    FitAction = fileMenu->addAction(QStringLiteral("用紙に合わせる(&T)"));
+    FitAction->setCheckable(true);
+    connect(PrintAction, &QAction::triggered, this, &TOutputMenu::PrintClick);
+    connect(PdfAction, &QAction::triggered, this, &TOutputMenu::PdfClick);
+    connect(DxfAction, &QAction::triggered, this, &TOutputMenu::DxfClick);
+    PdfDialog = SaveDialog(window, QStringLiteral("pdf"), {QStringLiteral("PDF (*.pdf)")});
+    DxfDialog = SaveDialog(window, QStringLiteral("dxf"), kDxfFilters);
+    Update();
+}
+
+void TOutputMenu::Update() {
+    const bool open = context_.document() != nullptr;
+    for (QAction* a : {PrintAction, PdfAction, DxfAction})
+        a->setEnabled(open);
+}
+
+QString TOutputMenu::Suggested(const QString& ext) const {
+    const QString fn = context_.fileName();
+    return fn.isEmpty() ? QString() : SwapExt(fn, ext);
+}
+
+void TOutputMenu::PdfClick() {
+    PdfDialog->selectFile(Suggested(QStringLiteral(".pdf")));
+    if (PdfDialog->exec() != QDialog::Accepted || PdfDialog->selectedFiles().isEmpty()) return;
+    ExportPdf(PdfDialog->selectedFiles().constFirst());
+}
+
+void TOutputMenu::DxfClick() {
+    DxfDialog->selectFile(Suggested(QStringLiteral(".dxf")));
+    if (DxfDialog->exec() != QDialog::Accepted || DxfDialog->selectedFiles().isEmpty()) return;
+    ExportDxf(DxfDialog->selectedFiles().constFirst(),
+              DxfVersionOf(DxfDialog->selectedNameFilter()));
+}
+
+void TOutputMenu::PrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Print(printer);
+}
+
+bool TOutputMenu::ExportPdf(const QString& fn) {
+    TJwDocument* doc = context_.document();
+    if (!doc) return false;
+    QString error;
+    const TPageScale scale = FitAction->isChecked() ? TPageScale::Fit : TPageScale::TrueScale;
+    if (SaveVectorPage(*doc, fn, TVectorFormat::Pdf, scale, error)) return true;
+    context_.message(QStringLiteral("PDFを書き出せませんでした：") + error);
+    return false;
+}
+
+bool TOutputMenu::ExportDxf(const QString& fn, int version) {
+    TJwDocument* doc = context_.document();
+    if (!doc) return false;
+    QString error;
+    if (ExportDocumentDxf(*doc, context_.fileName(), fn, version, TDxfExportSettings(), error))
+        return true;
+    context_.message(QStringLiteral("DXFを書き出せませんでした：") + error);
+    return false;
+}
+
+// The printer's sheet centred on the drawing's paper: at true scale a larger sheet shows margins
+// and a smaller one cuts the drawing at its edges, as a print at scale must; fitted, the
+// drawing fills the sheet.
+void TOutputMenu::Print(QPrinter& printer) {
+    TJwDocument* doc = context_.document();
+    if (!doc) return;
+    printer.setFullPage(true);
+    const TPaperFrame paper = PaperFrameOf(*doc);
+    const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const double cx = (paper.x1 + paper.x2) / 2, cy = (paper.y1 + paper.y2) / 2;
+    const TPaperFrame frame{cx - sheet.width() / 2, cy - sheet.height() / 2, cx + sheet.width() / 2,
+                            cy + sheet.height() / 2};
+    DrawPage(*doc, printer, frame,
+             FitAction->isChecked() ? TPageScale::Fit : TPageScale::TrueScale);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QPrinter;
+class QWidget;
+class TJwDocument;
+
+// The File menu's commands that take the open drawing elsewhere: print it, export it as PDF at
+// true scale (or fitted to the paper, as the check item says) and export it as DXF with the
+// version chosen in the save dialog. Each command is also callable with the dialog's answer, as
+// the dialogs call it, so that the commands run without a dialog.
+class TOutputMenu : public QObject {
+    Q_OBJECT
+
+public:
+    struct TContext {
+        std::function<TJwDocument*()> document; // the open drawing, null when none
+        std::function<QString()> fileName;      // its file
+        std::function<void(const QString&)> message;
+    };
+
+    // DXF versions in the save dialog's filters, newest first.
+    static const QStringList kDxfFilters;
+
+    TOutputMenu(QMenu* fileMenu, QWidget* window, TContext context);
+
+    // The commands are enabled only while a drawing is open.
+    void Update();
+
+    // The dialogs' confirmed answers.
+    bool ExportPdf(const QString& fn);
+    bool ExportDxf(const QString& fn, int version);
+    void Print(QPrinter& printer);
+
+    QAction* PrintAction = nullptr;
+    QAction* PdfAction = nullptr;
+    QAction* DxfAction = nullptr;
+    QAction* FitAction = nullptr; // checked: the drawing is fitted to the paper
+    QFileDialog* PdfDialog = nullptr;
+    QFileDialog* DxfDialog = nullptr;
+
+private:
+    void PrintClick();
+    void PdfClick();
+    void DxfClick();
+    QString Suggested(const QString& ext) const;
+
+    QWidget* window_;
+    TContext context_;
+};
