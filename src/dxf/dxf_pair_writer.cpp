@@ -17,18 +17,25 @@ int FltChars(double x, char* out) {
         out[0] = '0';
         return 1;
     }
-    char sci[32]; // "d.ddddddddddddddde[+-]xxx"
-    const char* end =
-        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14).ptr;
+    // The digits rounded to 15 significant ones. When the shortest form that reads back as x
+    // has no more than 15 digits it is that rounding already, and much cheaper to find.
+    char sci[32]; // "d.dddde[+-]xx"
+    const double a = std::fabs(x);
+    const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
+    const char* e = static_cast<const char*>(std::memchr(sci, 'e', size_t(end - sci)));
+    if (e - sci > 16) { // more than 15 digits and the point
+        end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14).ptr;
+        e = sci + 16;
+    }
     char digits[15];
-    digits[0] = sci[0];
-    std::memcpy(digits + 1, sci + 2, 14);
-    int nd = 15;
+    int nd = 0;
+    for (const char* q = sci; q != e; ++q)
+        if (*q != '.') digits[nd++] = *q;
     while (nd > 1 && digits[nd - 1] == '0')
         --nd;
     int exp = 0;
-    std::from_chars(sci + 18, end, exp);
-    if (sci[17] == '-') exp = -exp;
+    std::from_chars(e + 2, end, exp);
+    if (e[1] == '-') exp = -exp;
 
     char* p = out;
     if (x < 0) *p++ = '-';
@@ -72,7 +79,8 @@ bool IsPlainAscii(QStringView s) {
 }
 
 // Control characters in caret notation, every other byte as it is.
-void AppendCaret(std::string& to, const char* s, qsizetype n) {
+template <class Buffer>
+void AppendCaret(Buffer& to, const char* s, qsizetype n) {
     for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x20) {
@@ -84,7 +92,8 @@ void AppendCaret(std::string& to, const char* s, qsizetype n) {
     }
 }
 
-void AppendUtf8(std::string& to, QStringView s) {
+template <class Buffer>
+void AppendUtf8(Buffer& to, QStringView s) {
     for (qsizetype i = 0; i < s.size(); ++i) {
         char32_t c = s[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
@@ -115,7 +124,8 @@ void AppendUtf8(std::string& to, QStringView s) {
     }
 }
 
-void AppendEscape(std::string& to, char16_t unit) {
+template <class Buffer>
+void AppendEscape(Buffer& to, char16_t unit) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const char e[7] = {
         '\\',           'U', '+', kHex[unit >> 12], kHex[unit >> 8 & 15], kHex[unit >> 4 & 15],
@@ -125,7 +135,8 @@ void AppendEscape(std::string& to, char16_t unit) {
 
 // Code page 932, the characters it lacks as "\U+XXXX". The common case, a text that converts
 // whole and holds no control character, is encoded straight into the output.
-void AppendCp932(std::string& to, QStringView s) {
+template <class Buffer>
+void AppendCp932(Buffer& to, QStringView s) {
     const size_t start = to.size();
     to.resize(start + size_t(s.size()) * 2);
     to.resize(start + size_t(Cp932::EncodeInto(s, to.data() + start)));
@@ -135,10 +146,10 @@ void AppendCp932(std::string& to, QStringView s) {
     // nothing was lost.
     const bool whole = std::count(added, added + n, '?') == s.count(u'?');
     if (whole && std::none_of(added, added + n, [](char b) { return uchar(b) < 0x20; })) return;
-    const std::string encoded(added, size_t(n));
+    const QByteArray encoded(added, n);
     to.resize(start);
     if (whole) {
-        AppendCaret(to, encoded.data(), qsizetype(encoded.size()));
+        AppendCaret(to, encoded.constData(), encoded.size());
         return;
     }
     for (QChar c : s) {
@@ -159,6 +170,17 @@ int DxfRealChars(double v, char* out) {
     char s[48];
     const int n = FltChars(v, s);
     const char* e = static_cast<const char*>(std::memchr(s, 'E', size_t(n)));
+    // Most numbers need no second rounding: without an exponent and with at most 14 decimals,
+    // rounding to 1e-14 gives back the same digits.
+    if (!e) {
+        const char* dot = static_cast<const char*>(std::memchr(s, '.', size_t(n)));
+        if (!dot || n - (dot - s) - 1 <= 14) {
+            std::memcpy(out, s, size_t(n));
+            if (dot) return n;
+            std::memcpy(out + n, ".0", 2);
+            return n + 2;
+        }
+    }
     const int mantissaLen = e ? int(e - s) : n;
     double m = 0;
     std::from_chars(s, s + mantissaLen, m);
@@ -184,7 +206,7 @@ void TDxfPairWriter::PaddedInt(long long v, int width) {
     const int n = int(std::to_chars(tmp, tmp + sizeof tmp, v).ptr - tmp);
     for (int i = n; i < width; ++i)
         buf_.push_back(' ');
-    buf_.append(tmp, n);
+    buf_.append(tmp, size_t(n));
 }
 
 void TDxfPairWriter::Code(int code) {
@@ -216,7 +238,7 @@ void TDxfPairWriter::Real(int code, double v) {
         error_ = QStringLiteral("A number that is not finite cannot be written to DXF (group %1)")
                      .arg(code);
     char out[48];
-    buf_.append(out, DxfRealChars(std::isfinite(v) ? v : 0.0, out));
+    buf_.append(out, size_t(DxfRealChars(std::isfinite(v) ? v : 0.0, out)));
     EndLine();
 }
 
@@ -226,11 +248,12 @@ void TDxfPairWriter::Handle(int code, quint64 h) {
     char* end = std::to_chars(tmp, tmp + sizeof tmp, h, 16).ptr;
     for (char* p = tmp; p != end; ++p)
         if (*p >= 'a') *p = char(*p - 'a' + 'A');
-    buf_.append(tmp, end - tmp);
+    buf_.append(tmp, size_t(end - tmp));
     EndLine();
 }
 
-void TDxfPairWriter::AppendText(std::string& to, QStringView s) const {
+template <class Buffer>
+void TDxfPairWriter::AppendText(Buffer& to, QStringView s) const {
     if (IsPlainAscii(s)) {
         for (QChar c : s)
             to.push_back(char(c.unicode()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dxf/dxf_byte_buffer.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -49,7 +51,7 @@ public:
 
     bool Failed() const { return !error_.isEmpty(); }
     const QString& Error() const { return error_; }
-    QByteArray Data() const { return QByteArray::fromStdString(buf_); }
+    QByteArray Data() const { return QByteArray(buf_.data(), qsizetype(buf_.size())); }
     size_t Size() const { return buf_.size(); }
     // Writes what was formatted so far to out and starts afresh; false when out failed.
     bool DrainTo(QIODevice& out);
@@ -58,9 +60,10 @@ private:
     void Code(int code);
     void PaddedInt(long long v, int width);
     void EndLine() { buf_.append("\r\n", 2); }
-    void AppendText(std::string& to, QStringView s) const;
+    template <class Buffer>
+    void AppendText(Buffer& to, QStringView s) const;
 
-    std::string buf_; // std::string: its appends are cheaper than QByteArray's
+    TDxfByteBuffer buf_;
     bool utf8_;
     QString error_;
 };

@@ -72,7 +72,9 @@ const std::array<Cardinal, 256>& AciPalette() {
     return kPalette;
 }
 
-int AciOfColor(Cardinal c) {
+namespace {
+
+int NearestAci(Cardinal c) {
     for (int i = 0; i < 256; ++i)
         if (kPalette[i] == c) return i == 0 ? 7 : i;
     const auto channels = [](Cardinal v) {
@@ -92,6 +94,21 @@ int AciOfColor(Cardinal c) {
         }
     }
     return idx == 0 ? 7 : idx;
+}
+
+} // namespace
+
+// A drawing uses few colours, each many times: a small cache per thread spares most of the
+// palette searches, and stays small whatever a drawing holds.
+int AciOfColor(Cardinal c) {
+    struct Slot {
+        Cardinal colour = 0;
+        int aci = -1;
+    };
+    thread_local std::array<Slot, 512> cache;
+    Slot& slot = cache[(c ^ c >> 9 ^ c >> 18) & 511];
+    if (slot.aci < 0 || slot.colour != c) slot = {c, NearestAci(c)};
+    return slot.aci;
 }
 
 int AciOfPen(int n) {

@@ -48,8 +48,12 @@ int TJwwDxfExport::LayerOf(const TEntJwwAttr& a, bool auxiliary) const {
     return auxiliary ? 2 : GroupOf(a) * 16 + (a.nLayer < 16 ? a.nLayer : 0) + 4;
 }
 
+// Each pen's colour number is found once per export.
 int TJwwDxfExport::ColorOf(int pen) const {
-    return AciOfColor(att_.GetAttrColcol(pen));
+    if (pen < 0 || pen >= int(penAci_.size())) return AciOfColor(att_.GetAttrColcol(pen));
+    int& aci = penAci_[size_t(pen)];
+    if (aci < 0) aci = AciOfColor(att_.GetAttrColcol(pen));
+    return aci;
 }
 
 // --- Converters

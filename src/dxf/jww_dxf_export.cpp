@@ -266,11 +266,19 @@ void TJwwDxfExport::DxfStyles() {
     }
 }
 
+// Points, and the end marks of dimensions drawn in SXF mode, which are points too.
 bool TJwwDxfExport::DxfHasTen() const {
-    if (d_.entities.Kind<TEntJwwTen>().Size() > 0) return true;
+    const auto hasPoints = [](const TJwwConstEntityList& l) {
+        if (l.Kind<TEntJwwTen>().Size() > 0) return true;
+        bool sxf = false;
+        ForEachEntity(l.Kind<TEntJwwSunpo>(),
+                      [&sxf](const TEntJwwSunpo& e) { sxf = sxf || e.bSxfMode != 0; });
+        return sxf;
+    };
+    if (hasPoints(d_.entities)) return true;
     for (int i = 0; i < std::min(d_.defN, int(d_.defs.size())); ++i) {
         const TEntJwwBlockDef& def = d_.defs[i];
-        if (def.ref_flag && EntitiesOf(def).Kind<TEntJwwTen>().Size() > 0) return true;
+        if (def.ref_flag && hasPoints(EntitiesOf(def))) return true;
     }
     return false;
 }
@@ -355,6 +363,7 @@ void TJwwDxfExport::DxfEntities(const QString& FName) {
     m_.SetLgp(s_.DxfBaseGroup, DxfMaxGroup);
     if (s_.DxfDimGroups) DxfDimPrep();
 
+    ReserveModel();
     const int defs = std::min(d_.defN, int(d_.defs.size()));
     static const QString kFigureOrigin = QStringLiteral("@@SfigorgFlag@@");
     for (int j = 0; j < defs; ++j) {
@@ -373,6 +382,27 @@ void TJwwDxfExport::DxfEntities(const QString& FName) {
     }
     if (s_.DxfSpaceMode == 1 && std::min(d_.treeN, int(d_.tree.size())) > 0) DxfBlockVports();
     if (s_.DxfSpaceMode == 1) m_.SetVPortArea();
+}
+
+// Room for what the drawing's own entities become, taken at once rather than grown step by step.
+// Room a kind does not use is never touched, so it costs no memory.
+void TJwwDxfExport::ReserveModel() {
+    const TJwwConstEntityList& l = d_.entities;
+    const qsizetype lines = l.Kind<TEntJwwLine>().Size(), arcs = l.Kind<TEntJwwEnko>().Size(),
+                    points = l.Kind<TEntJwwTen>().Size(), texts = l.Kind<TEntJwwMoji>().Size(),
+                    dims = l.Kind<TEntJwwSunpo>().Size(), solids = l.Kind<TEntJwwSolid>().Size(),
+                    blocks = l.Kind<TEntJwwBlock>().Size();
+    TDXF_Entities& de = m_.de;
+    de.No.reserve(l.OrderSize() + 2 * dims);
+    de.Line.reserve(lines + 3 * dims + solids);
+    de.Circ.reserve(arcs + points + solids);
+    de.Arc.reserve(arcs + solids);
+    de.Elli.reserve(arcs + solids);
+    de.Ten.reserve(points + 2 * dims);
+    de.Moji.reserve(texts + dims);
+    de.Sld3.reserve(solids);
+    de.Sld4.reserve(solids);
+    de.Block.reserve(blocks);
 }
 
 // The entities of the drawing (b -1) or of one block definition (its model block b): images

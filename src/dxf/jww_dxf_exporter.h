@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
+
 #include <vector>
 
 // What the export reads of a JWW drawing or a JWS figure; the two differ only where `figure`
@@ -61,6 +63,7 @@ private:
     bool DxfHasTen() const;
     void DxfFrames();
     void DxfEntities(const QString& FName);
+    void ReserveModel();
     // key: -1 for the drawing, else the definition's index; b its model block.
     void DxfContainer(const TJwwConstEntityList& list, int key, int b, double ox, double oy,
                       const QString& FName);
@@ -114,6 +117,12 @@ private:
     TgraAttribute defaultPens_;
     const TgraAttribute& att_;
     int DxfMaxGroup = 0;
+    // Colour numbers by pen number, -1 while not yet looked up.
+    mutable std::array<int, 357> penAci_ = [] {
+        std::array<int, 357> a;
+        a.fill(-1);
+        return a;
+    }();
 
     // The work of the dimension rebuilding: the groups of one export, their first entry by
     // group number, the records of the last recognised group, and the parts taken per
@@ -146,7 +155,8 @@ TJwwDxfExport::TPlacement TJwwDxfExport::Place(int g, int b, double ox, double o
         p.dx = p.dy = 0;
         if (g == s_.DxfBaseGroup) {
             const int k = frame();
-            p.sp = k + 1;
+            // A block's contents stay in the block, whichever layout its references are in.
+            p.sp = b < 0 ? k + 1 : 0;
             if (k >= 0 && b < 0) {
                 p.sc = 1;
                 p.dx = -(m_.zw_w[k].x1 + ox);

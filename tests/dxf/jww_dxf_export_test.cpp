@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -116,6 +117,50 @@ TEST_F(JwwDxfExportTest, TheSampleFigure) {
         EXPECT_TRUE(s["layers"].toVariant().toStringList().contains("0-0"));
         EXPECT_FALSE(s["modelspace"].toArray().isEmpty());
     }
+}
+
+// Faults the export once had: a block's contents vanished when its reference lay in a frame
+// other than the first (layouts), and the end marks of a dimension drawn in SXF mode referred to
+// marker blocks that were only made for drawings holding points of their own.
+TEST_F(JwwDxfExportTest, BlocksInLaterFramesAndSxfEndMarks) {
+    TJwwData d;
+    d.DataDefaultSet();
+    for (const double x : {0.0, 500.0}) { // two frames of frame lines
+        const double x2 = x + 420, y2 = 297;
+        for (const auto& [ax, ay, bx, by] :
+             {std::array{x, 0.0, x2, 0.0}, {x2, 0.0, x2, y2}, {x2, y2, x, y2}, {x, y2, x, 0.0}})
+            ASSERT_TRUE(d.AddEntLine(0, 0, 0, 9, 16, 200, 0, ax, ay, bx, by));
+    }
+    ASSERT_TRUE(d.AddBlkDef(0, 0, 0, 1, 1, 0, 0, 4, "A"));
+    // Drawn where the second frame lies, as a block copied from there would be.
+    ASSERT_TRUE(d.AddBlkLine(0, 0, 0, 0, 1, 1, 0, 0, 520, 10, 530, 20));
+    d.AddBlkDefPost(0);
+    ASSERT_TRUE(d.AddEntBlock(0, 0, 0, 1, 1, 0, 0, 0, 100, 100, 1, 1, 0));
+    ASSERT_TRUE(d.AddEntSunpo(0, 0, 0, 2, 1, 0, 0, 0, 10, 20, 10, 2, 1, 0, 0, 0, 5, 11, 15, 11, 2.5,
+                              2.5, 0, 0, "", "20",                //
+                              1, 2, 1, 0, 0, 0, 1, 0, 12,         // extension line 1
+                              1, 2, 1, 0, 0, 20, 12, 20, 1,       // extension line 2
+                              1, 2, 3, 0, 0, 1, 1, 2, 3, 0, 0, 1, // end marks of code 3
+                              1, 2, 0, 0, 0, 0, 0, 1,             // measured points
+                              1, 2, 0, 0, 0, 20, 0, 1));
+    ASSERT_TRUE(d.AddEntPost());
+
+    TDxfExportSettings settings;
+    settings.DxfSpaceMode = 2;
+    settings.DxfDimGroups = false;
+    const QJsonObject s =
+        Export([&](const QString& p) { return JwwFileOutDXF(d, p, 1, settings); }, 1);
+    const QJsonArray block = s["blocks"].toObject()["A"].toArray();
+    ASSERT_EQ(block.size(), 1);
+    EXPECT_EQ(block[0]["type"], "LINE");
+    QStringList inserted;
+    for (const QJsonValue& layout : s["layouts"].toObject())
+        for (const QJsonValue& e : layout.toArray())
+            if (e["type"] == "INSERT") inserted << e["block"].toString();
+    for (const QJsonValue& e : s["modelspace"].toArray())
+        if (e["type"] == "INSERT") inserted << e["block"].toString();
+    inserted.sort();
+    EXPECT_EQ(inserted, QStringList({"A", "_TRANS_TMARKER3", "_TRANS_TMARKER3"}));
 }
 
 TEST_F(JwwDxfExportTest, ASecondExportWritesTheSameFile) {
