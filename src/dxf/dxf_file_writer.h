@@ -75,6 +75,7 @@ private:
     // anonymous: a definition named "*..." (the pictures of dimensions), flagged as such.
     void BlockBegin(const QByteArray& name, int owner, bool paper, bool anonymous = false);
     void BlockEnd(int owner, bool paper);
+    void BlockHead(std::string_view type, int owner, bool paper, std::string_view subclass);
     void Objects();
     void DictionaryHead(int handle, std::string_view type = "DICTIONARY");
     // The groups of a LAYOUT object after its head.

@@ -272,8 +272,10 @@ void TDxfFileWriter::BlockRecordTable() {
 
 // --- BLOCKS
 
-void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper, bool anonymous) {
-    w_.Keyword(0, "BLOCK");
+// The groups BLOCK and ENDBLK begin with.
+void TDxfFileWriter::BlockHead(std::string_view type, int owner, bool paper,
+                               std::string_view subclass) {
+    w_.Keyword(0, type);
     HandleGroup();
     if (!r12_) {
         w_.Handle(330, quint64(owner));
@@ -281,7 +283,11 @@ void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper, b
     }
     if (paper) w_.Int(67, 1);
     w_.Keyword(8, "0");
-    if (!r12_) w_.Keyword(100, "AcDbBlockBegin");
+    if (!r12_) w_.Keyword(100, subclass);
+}
+
+void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper, bool anonymous) {
+    BlockHead("BLOCK", owner, paper, "AcDbBlockBegin");
     w_.Encoded(2, name);
     w_.Int(70, anonymous ? 1 : 0);
     Fixed({{10, "0.0"}, {20, "0.0"}, {30, "0.0"}});
@@ -290,15 +296,7 @@ void TDxfFileWriter::BlockBegin(const QByteArray& name, int owner, bool paper, b
 }
 
 void TDxfFileWriter::BlockEnd(int owner, bool paper) {
-    w_.Keyword(0, "ENDBLK");
-    HandleGroup();
-    if (!r12_) {
-        w_.Handle(330, quint64(owner));
-        w_.Keyword(100, "AcDbEntity");
-    }
-    if (paper) w_.Int(67, 1);
-    w_.Keyword(8, "0");
-    if (!r12_) w_.Keyword(100, "AcDbBlockEnd");
+    BlockHead("ENDBLK", owner, paper, "AcDbBlockEnd");
 }
 
 void TDxfFileWriter::Blocks() {
