@@ -555,7 +555,9 @@ bool TDXFmodel::SaveDXF(const QString& src, const QString& dst) {
     saveError_.clear();
     QSaveFile file(dst);
     TDxfFileWriter writer(*this);
-    if (!file.open(QIODevice::WriteOnly) || !writer.Write(file) || !file.commit()) {
+    // Unbuffered: the writer hands over chunks of a megabyte, which need no second copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writer.Write(file) ||
+        !file.commit()) {
         const QString why = writer.Error().isEmpty() ? file.errorString() : writer.Error();
         saveError_ = QStringLiteral("Cannot write %1: %2").arg(dst, why);
         file.cancelWriting();

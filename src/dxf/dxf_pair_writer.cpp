@@ -12,7 +12,9 @@ namespace {
 
 // The shortest general form of x with at most 15 significant digits, as the number routines
 // write it, but with "." always: fixed notation for exponents -5..14, else "d.dddE[-]x".
-int FltChars(double x, char* out) {
+// decimals: the digits after the point in fixed notation, -1 in exponent notation.
+int FltChars(double x, char* out, int& decimals) {
+    decimals = 0;
     if (x == 0) {
         out[0] = '0';
         return 1;
@@ -22,7 +24,9 @@ int FltChars(double x, char* out) {
     char sci[32]; // "d.dddde[+-]xx"
     const double a = std::fabs(x);
     const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
-    const char* e = static_cast<const char*>(std::memchr(sci, 'e', size_t(end - sci)));
+    const char* e = end - 1;
+    while (*e != 'e') // two or three exponent digits back
+        --e;
     if (e - sci > 16) { // more than 15 digits and the point
         end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14).ptr;
         e = sci + 16;
@@ -48,6 +52,7 @@ int FltChars(double x, char* out) {
             *p++ = '0';
     };
     if (exp >= -5 && exp < 15) {
+        decimals = exp < 0 ? nd - exp - 1 : std::max(nd - exp - 1, 0);
         if (exp < 0) {
             put("0.", 2);
             zeros(-exp - 1);
@@ -62,6 +67,7 @@ int FltChars(double x, char* out) {
         }
         return int(p - out);
     }
+    decimals = -1;
     *p++ = digits[0];
     if (nd > 1) {
         *p++ = '.';
@@ -168,23 +174,21 @@ int DxfRealChars(double v, char* out) {
         return 3;
     }
     char s[48];
-    const int n = FltChars(v, s);
-    const char* e = static_cast<const char*>(std::memchr(s, 'E', size_t(n)));
+    int decimals = 0;
+    const int n = FltChars(v, s, decimals);
     // Most numbers need no second rounding: without an exponent and with at most 14 decimals,
     // rounding to 1e-14 gives back the same digits.
-    if (!e) {
-        const char* dot = static_cast<const char*>(std::memchr(s, '.', size_t(n)));
-        if (!dot || n - (dot - s) - 1 <= 14) {
-            std::memcpy(out, s, size_t(n));
-            if (dot) return n;
-            std::memcpy(out + n, ".0", 2);
-            return n + 2;
-        }
+    if (decimals >= 0 && decimals <= 14) {
+        std::memcpy(out, s, size_t(n));
+        if (decimals > 0) return n;
+        std::memcpy(out + n, ".0", 2);
+        return n + 2;
     }
+    const char* e = static_cast<const char*>(std::memchr(s, 'E', size_t(n)));
     const int mantissaLen = e ? int(e - s) : n;
     double m = 0;
     std::from_chars(s, s + mantissaLen, m);
-    int k = FltChars(Round14(m), out);
+    int k = FltChars(Round14(m), out, decimals);
     if (k == 1 && out[0] == '0') {
         std::memcpy(out, "0.0", 3);
         return 3;
