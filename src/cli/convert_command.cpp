@@ -1,4 +1,5 @@
 #include "cli/convert_command.h"
+#include "cli/batch_convert.h"
 #include "cli/command_support.h"
 
 #include "common/clean_exit.h"
@@ -8,12 +9,19 @@
 #include "render/jw_kinds.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
+
+#include <unistd.h>
 
 #include <memory>
 
 namespace {
 
-const char kUsage[] = "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT";
+const char kUsage[] =
+    "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT\n"
+    "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
 
 // What the tool can write from a kind of drawing: one row per input kind and output extension.
 // A format without versions has 0 for all three; DXF chooses its version with --dxf.
@@ -123,6 +131,36 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
     return kExitOk;
 }
 
+int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
+          const QCommandLineOption& outOption, const QCommandLineOption& jobsOption,
+          const QCommandLineOption& forceOption, QTextStream& err) {
+    TBatchConvert batch;
+    batch.format = parser.value(toOption).toLower();
+    batch.outDir = parser.value(outOption);
+    batch.inputs = parser.positionalArguments();
+    batch.force = parser.isSet(forceOption);
+    batch.program = QCoreApplication::applicationFilePath();
+    batch.progress = isatty(STDERR_FILENO);
+    if (!parser.isSet(toOption) || !parser.isSet(outOption))
+        return UsageError(QStringLiteral("--to and --out go together"), kUsage, err);
+    if (!BatchFormats().contains(batch.format))
+        return Refuse(QStringLiteral("--to takes %1, not \"%2\"")
+                          .arg(BatchFormats().join(u' '), parser.value(toOption)),
+                      err);
+    if (batch.inputs.isEmpty())
+        return UsageError(QStringLiteral("name the drawings or folders to convert"), kUsage, err);
+    bool ok = true;
+    batch.jobs = parser.isSet(jobsOption) ? parser.value(jobsOption).toInt(&ok)
+                                          : QThread::idealThreadCount();
+    if (!ok || batch.jobs < 1)
+        return Refuse(QStringLiteral("--jobs takes a number from 1, not \"%1\"")
+                          .arg(parser.value(jobsOption)),
+                      err);
+    if (!QDir().mkpath(batch.outDir))
+        return Refuse(QStringLiteral("cannot make the folder ") + batch.outDir, err);
+    return RunBatchConvert(batch, err);
+}
+
 } // namespace
 
 int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
@@ -147,11 +185,27 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     const QCommandLineOption dimOption(
         QStringLiteral("no-dim-groups"),
         QStringLiteral("Writes grouped dimension parts one by one, not as DXF dimensions."));
-    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption})
+    const QCommandLineOption toOption(QStringLiteral("to"),
+                                      QStringLiteral("Converts many drawings into FORMAT: ") +
+                                          BatchFormats().join(u'|') + u'.',
+                                      QStringLiteral("FORMAT"));
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("The folder the converted drawings go to."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption jobsOption(
+        QStringLiteral("jobs"),
+        QStringLiteral("How many drawings to convert at once (default: one per processor)."),
+        QStringLiteral("N"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("Replaces outputs that exist already."));
+    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
+                                        &toOption, &outOption, &jobsOption, &forceOption})
         parser.addOption(*o);
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
+    if (parser.isSet(toOption) || parser.isSet(outOption))
+        return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(QStringLiteral("convert takes a drawing and an output file"), kUsage,

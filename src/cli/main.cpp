@@ -48,7 +48,12 @@ const char kDescription[] =
     "  convert [--dxf r12|2000|2007] [--space model|paper|layouts]\n"
     "          [--join-lines] [--no-dim-groups] IN OUT.dxf\n"
     "                          Writes any drawing as DXF (default 2007, model space);\n"
-    "                          its pictures are copied beside OUT.dxf.";
+    "                          its pictures are copied beside OUT.dxf.\n"
+    "  convert --to pdf|svg|png|dxf|jww|jws|jwc|jwk --out DIR [--jobs N] [--force]\n"
+    "          FILE_OR_FOLDER...\n"
+    "                          Converts many drawings (folders are searched for the four\n"
+    "                          kinds) into DIR, keeping their folders apart, on all\n"
+    "                          processors; existing outputs are kept unless --force.";
 
 } // namespace
 

@@ -118,7 +118,7 @@ TEST_F(ConvertCommandTest, WhatItRefuses) {
         EXPECT_EQ(r.code, row.code);
         EXPECT_TRUE(r.err.contains(QLatin1String(row.says))) << qPrintable(r.err);
         // A refusal is one line; a malformed command adds the usage.
-        EXPECT_EQ(r.err.count(u'\n'), row.args.size() == 1 ? 2 : 1);
+        EXPECT_EQ(r.err.count(u'\n'), row.args.size() == 1 ? 3 : 1); // the usage has two lines
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList({"copy.jwc", "hard.jwc", "link.jwc"}));
