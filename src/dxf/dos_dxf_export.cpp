@@ -22,15 +22,11 @@ constexpr int kGroups = 16, kLayers = 256;
 constexpr int kAuxiliaryType = 9; // line type of construction lines, not counted for layers
 constexpr int kA4 = 4;            // paper code
 
-bool Usable(double v) {
-    return std::isfinite(v) && v > 0;
-}
-
 // A scale as the export applies it: rounded to six places, and full size when that leaves
 // nothing usable.
 double ExportScale(double scale) {
     const double r = RoundPlaces(scale, 6, 2);
-    return Usable(r) ? r : 1.0;
+    return UsableSize(r) ? r : 1.0;
 }
 
 struct TBox {
@@ -46,7 +42,7 @@ TBox BoxOf(const Doc& d) {
 }
 
 void ResolvePaper(TDxfExportSettings& r, double w, double h) {
-    if (Usable(r.DxfPaperW) && Usable(r.DxfPaperH)) return;
+    if (UsableSize(r.DxfPaperW) && UsableSize(r.DxfPaperH)) return;
     r.DxfPaperW = w;
     r.DxfPaperH = h;
 }
@@ -54,7 +50,7 @@ void ResolvePaper(TDxfExportSettings& r, double w, double h) {
 // Settings that mean the same for both kinds of document.
 TDxfExportSettings ResolvedCommon(const TDxfExportSettings& s) {
     TDxfExportSettings r = s;
-    if (!Usable(r.DxfTenRadius)) r.DxfTenRadius = TDxfExportSettings().DxfTenRadius;
+    if (!UsableSize(r.DxfTenRadius)) r.DxfTenRadius = TDxfExportSettings().DxfTenRadius;
     if (r.DxfSpaceMode < 0 || r.DxfSpaceMode > 2) r.DxfSpaceMode = 0;
     return r;
 }
@@ -238,7 +234,9 @@ protected:
     int SpaceMode() const override { return 0; }
     TBox Extents() const override { return BoxOf(d); }
     double Scale() const override { return pb; }
-    double GroupScale(int) const override { return Usable(d.Enthd.scale) ? d.Enthd.scale : 1.0; }
+    double GroupScale(int) const override {
+        return UsableSize(d.Enthd.scale) ? d.Enthd.scale : 1.0;
+    }
     int DrawTime() const override { return 0; }
     QString Comment1() const override { return d.Enthd.comment1; }
     QString Comment2() const override { return d.Enthd.comment2; }

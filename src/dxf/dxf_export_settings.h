@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <functional>
 
 class TgraAttribute;
@@ -11,6 +12,11 @@ class TgraAttribute;
 // How a document is exported to DXF, handed to the export as one value: the export reads these
 // and the document, nothing of the viewer's state. Zero, empty or non-finite sizes and a
 // negative reference group stand for the drawing's own values (ResolvedFor… in the exports).
+// A size or scale the export can take as it is; any other stands for its default.
+inline bool UsableSize(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
 struct TDxfExportSettings {
     double DxfPaperW = 0, DxfPaperH = 0; // paper in millimetres; 0: the drawing's paper
     int DxfSpaceMode = 0;      // 0 model space, 1 reference group on paper + viewports, 2 layouts

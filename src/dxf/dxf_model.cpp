@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kLayerGroups = 16;
 
-// Text sizes and style heights stay within what a DXF reader can scale.
-double KeepSize(double v) {
-    return std::min(std::max(std::fabs(v), 1e-10), 1e10);
-}
-
 bool NearZero(double v, double tol) {
     return std::fabs(v) <= tol;
 }
@@ -57,9 +52,23 @@ TDXF_Moji MojiRecord(int sp, int ly, int co, int tp, int bs, int fl, double px1,
                      double px2, double py2, double pw, double ph, double pd, double pa,
                      const QString& pf, const QString& ps) {
     const bool tate = fl & 1;
-    return TDXF_Moji{sp,  ly,  co,  tp,  bs,           tate,         !tate && (fl & 2),
-                     px1, py1, px2, py2, KeepSize(pw), KeepSize(ph), pd,
-                     pa,  pf,  ps};
+    return TDXF_Moji{sp,
+                     ly,
+                     co,
+                     tp,
+                     bs,
+                     tate,
+                     !tate && (fl & 2),
+                     px1,
+                     py1,
+                     px2,
+                     py2,
+                     TDXFmodel::KeepSize(pw),
+                     TDXFmodel::KeepSize(ph),
+                     pd,
+                     pa,
+                     pf,
+                     ps};
 }
 
 TDXF_Dimension DimRecord(int sp, int ly, int co, int tp, int wd, int n, int st, int ba, bool f3,
@@ -76,6 +85,10 @@ TDXF_Dimension DimRecord(int sp, int ly, int co, int tp, int wd, int n, int st, 
 TDXFmodel::TDXFmodel() {
     DataInit();
     deLgp.resize(kLayerGroups);
+}
+
+double TDXFmodel::KeepSize(double v) {
+    return std::min(std::max(std::fabs(v), 1e-10), 1e10);
 }
 
 void TDXFmodel::DataInit() {

@@ -23,6 +23,9 @@ class TDXFmodel {
 public:
     TDXFmodel();
 
+    // A text size or style height within what a DXF reader can scale.
+    static double KeepSize(double v);
+
     // Back to the state of a new model, except that the layer groups are left empty.
     void DataInit();
 

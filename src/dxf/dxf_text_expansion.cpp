@@ -20,17 +20,12 @@ struct MojiArgs {
     QString pf, ps;
 };
 
-// Text sizes stay within what a DXF reader can scale.
-double KeepSize(double v) {
-    return std::min(std::max(std::fabs(v), 1e-10), 1e10);
-}
-
 // addText(const MojiArgs&) and addLine(sp, ly, col, x1, y1, x2, y2) write to the model or to
 // one block definition.
 template <class AddText, class AddLine>
 bool AddExpanded(TDXFmodel& m, MojiArgs a, const AddText& addText, const AddLine& addLine) {
-    a.pw = KeepSize(a.pw);
-    a.ph = KeepSize(a.ph);
+    a.pw = TDXFmodel::KeepSize(a.pw);
+    a.ph = TDXFmodel::KeepSize(a.ph);
     if (m.mexp.flag1 && m.CheckMojiExp1(a.ps)) {
         // The end point moves to fit the value; a fitting dot inside it ends the text, though
         // the length it was measured with stays.

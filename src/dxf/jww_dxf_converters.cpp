@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kDeg = 180 / std::numbers::pi;
 
-bool IsImageText(const QString& s) {
-    return s.startsWith(QStringLiteral("^@BM")) && s.contains(u',');
-}
-
 // Start and sweep in degrees of a swept angle given in radians; a negative sweep is turned
 // round so that the arc runs counter-clockwise.
 void ArcAngles(double start, double sweep, double& ps, double& pd) {
@@ -128,7 +124,7 @@ void TJwwDxfExport::DxfTen(const TEntJwwTen& e, int b, double ox, double oy) {
 }
 
 void TJwwDxfExport::DxfMoji(const TEntJwwMoji& e, int b, double ox, double oy) {
-    if (IsImageText(e.str) || SamePt(e.start_x, e.start_y, e.end_x, e.end_y)) return;
+    if (IsBmText(e.str) || SamePt(e.start_x, e.start_y, e.end_x, e.end_y)) return;
     double x1 = e.start_x + ox, y1 = e.start_y + oy, x2 = e.end_x + ox, y2 = e.end_y + oy;
     const double theta = VecAngle(x2 - x1, y2 - y1);
     const double nx = std::cos(theta + std::numbers::pi / 2),
@@ -177,7 +173,7 @@ void TJwwDxfExport::DxfMoji(const TEntJwwMoji& e, int b, double ox, double oy) {
 
 void TJwwDxfExport::DxfImage(const TEntJwwMoji& e, int b, double ox, double oy,
                              const QString& FName) {
-    if (!IsImageText(e.str) || !s_.imageSize) return;
+    if (!IsBmText(e.str) || !s_.imageSize) return;
     QString name;
     double w = 0, hh = 0, f3 = 0, f4 = 0, f5 = 0, f6 = 0;
     int k1 = 0, k2 = 0, k3 = 0;

@@ -22,10 +22,6 @@ namespace {
 constexpr int kGroups = 16;
 constexpr int kLayers = 256;
 
-bool Usable(double v) {
-    return std::isfinite(v) && v > 0;
-}
-
 // The memo's first line and the rest: split at the first CR LF, else at the first CR, else at
 // the first LF.
 void SplitMemo(const QString& memo, QString& first, QString& rest) {
@@ -97,17 +93,17 @@ TJwwDxfExport::TJwwDxfExport(const TJwwDxfSource& d, const TDxfExportSettings& s
     : d_(d), s_(s), att_(s.attributes ? *s.attributes : defaultPens_) {
     // What the settings leave open is the drawing's own: its paper, its write group, a frame
     // of the paper's size.
-    if (!Usable(s_.DxfPaperW) || !Usable(s_.DxfPaperH)) {
-        s_.DxfPaperW = Usable(d.paperW) ? d.paperW : 297;
-        s_.DxfPaperH = Usable(d.paperH) ? d.paperH : 210;
+    if (!UsableSize(s_.DxfPaperW) || !UsableSize(s_.DxfPaperH)) {
+        s_.DxfPaperW = UsableSize(d.paperW) ? d.paperW : 297;
+        s_.DxfPaperH = UsableSize(d.paperH) ? d.paperH : 210;
     }
     if (s_.DxfBaseGroup < 0 || s_.DxfBaseGroup >= kGroups)
         s_.DxfBaseGroup = std::clamp(d.writeGroup, 0, kGroups - 1);
-    if (!Usable(s_.DxfFrameW) || !Usable(s_.DxfFrameH)) {
+    if (!UsableSize(s_.DxfFrameW) || !UsableSize(s_.DxfFrameH)) {
         s_.DxfFrameW = s_.DxfPaperW;
         s_.DxfFrameH = s_.DxfPaperH;
     }
-    if (!Usable(s_.DxfTenRadius)) s_.DxfTenRadius = 0.5;
+    if (!UsableSize(s_.DxfTenRadius)) s_.DxfTenRadius = TDxfExportSettings().DxfTenRadius;
 }
 
 double TJwwDxfExport::GroupScale(int g) const {
@@ -131,7 +127,7 @@ bool TJwwDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
         pens[size_t(p - 1)] = ColorOf(p);
     m_.SetMojiExpInfo(s_.DxfMojiExp1, s_.DxfMojiExp2, s_.sourceName, first, rest,
                       FileWTime(s_.sourceName), s_.now, d_.drawTime,
-                      Usable(d_.prtScale) ? d_.prtScale : 1.0, scales, pens);
+                      UsableSize(d_.prtScale) ? d_.prtScale : 1.0, scales, pens);
     m_.SetLayerNameType(s_.DxfLayerNameRule);
     m_.SetTenTransType(s_.DxfTenType, s_.DxfTenRadius);
     m_.SetMojiStyle(s_.DxfMojiStyle);
@@ -260,8 +256,8 @@ void TJwwDxfExport::DxfStyles() {
     pair(QStringLiteral("MOJI0"), 1.0, 2.0);
     for (int t = 1; t <= 10; ++t) {
         const TEntJwwMojiType* type = t - 1 < d_.EntMoj.size() ? &d_.EntMoj[t - 1] : nullptr;
-        const double h = type && Usable(type->adMojiY) ? type->adMojiY : 2.5;
-        const double w = type && Usable(type->adMojiX) ? type->adMojiX : h;
+        const double h = type && UsableSize(type->adMojiY) ? type->adMojiY : 2.5;
+        const double w = type && UsableSize(type->adMojiX) ? type->adMojiX : h;
         pair(QStringLiteral("MOJI%1").arg(t), w / h, h);
     }
 }
