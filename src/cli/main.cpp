@@ -21,6 +21,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"info", RunInfo},
     {"render", RunRender},
+    {"thumbnail", RunThumbnail},
     {"convert", RunConvert},
 };
 
@@ -41,6 +42,9 @@ const char kDescription[] =
     "                          viewer's paper-range view frames it; lines stay lines,\n"
     "                          texts stay text. --fit fits the drawing to the page.\n"
     "                          Any other OUT than .pdf or .svg is written as PNG.\n"
+    "  thumbnail [-s SIZE] FILE OUT.png\n"
+    "                          A preview for file managers: the drawing fitted into a\n"
+    "                          PNG whose longer side is SIZE pixels (default 256).\n"
     "  convert [--version N] IN OUT\n"
     "                          Reads IN and writes it to OUT in its own format: .jww\n"
     "                          (versions 220 to 700, default 700), .jws (230 to 700),\n"

@@ -3,6 +3,8 @@
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
+#include "common/globals.h"
+#include "graphics/view_state.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
 #include "render/vector_page.h"
@@ -12,10 +14,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const char kUsage[] = "rurozu-cli render [--size WxH] [--fit] FILE OUT.png|OUT.pdf|OUT.svg";
+const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
+const QString kDefaultThumbnailSide = QStringLiteral("256");
 constexpr int kMaxSide = 16384; // 1 GiB of pixels at the most
 
 // "WxH" with whole numbers 1..kMaxSide; an invalid size otherwise.
@@ -72,8 +79,9 @@ int ReportOpen(const TJwFileUse& r, const QString& path, QTextStream& err) {
     return kExitOk;
 }
 
-int RenderPng(const QString& path, const QString& outPath, QSize size, QTextStream& err) {
-    const TJwRender r = RenderJwFile(path, size);
+// r is the render of the drawing at path in size pixels.
+int SavePng(const TJwRender& r, QSize size, const QString& path, const QString& outPath,
+            QTextStream& err) {
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     if (r.image.isNull()) {
         err << "rurozu-cli: cannot make an image of " << size.width() << 'x' << size.height()
@@ -83,6 +91,33 @@ int RenderPng(const QString& path, const QString& outPath, QSize size, QTextStre
     if (const QString why = WritePng(outPath, r.image); !why.isEmpty())
         return CannotWrite(outPath, why, err);
     return kExitOk;
+}
+
+// The thumbnail's shape follows the drawing's extents, so that a file manager's tile holds the
+// drawing rather than margins; its longer side is side pixels, and it is at most four times as
+// long as it is wide, so that a drawing of one long line still gives a tile one can see.
+QSize ThumbnailSize(int side) {
+    const double w = std::fabs(ExtX2 - ExtX1);
+    const double h = std::fabs(ExtY2 - ExtY1);
+    if (!std::isfinite(w) || !std::isfinite(h) || (w <= 0 && h <= 0)) return {side, side};
+    const double shortSide = std::max(side * std::min(w, h) / std::max(w, h), side / 4.0);
+    const int other = std::clamp(int(std::lround(shortSide)), 1, side);
+    return w >= h ? QSize(side, other) : QSize(other, side);
+}
+
+// The drawing as the viewer fits it right after opening, in a panel of ThumbnailSize(side),
+// which size is set to.
+TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
+    TJwRender r;
+    TJwFileUse& opened = r; // the image stays as use leaves it
+    opened = UseJwFile(path, [&r, &size, side](TJwDocument& doc) {
+        size = ThumbnailSize(side);
+        ViewW = size.width();
+        ViewH = size.height();
+        ViewFit(0, 0, 1);
+        r.image = RenderView([&doc] { doc.GLDrawALL(); });
+    });
+    return r;
 }
 
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
@@ -142,5 +177,39 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     if (vector)
         return RenderVector(path, outPath, *vector,
                             parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale, err);
-    return RenderPng(path, outPath, size, err);
+    return SavePng(RenderJwFile(path, size), size, path, outPath, err);
+}
+
+int RunThumbnail(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption sizeOption(
+        {QStringLiteral("s"), QStringLiteral("size")},
+        QStringLiteral("The longer side in pixels (default %1).").arg(kDefaultThumbnailSide),
+        QStringLiteral("SIZE"), kDefaultThumbnailSide);
+    parser.addOption(sizeOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
+    parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The PNG to write."));
+    if (!parser.parse(args)) return UsageError(parser.errorText(), kThumbnailUsage, err);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2)
+        return UsageError(QStringLiteral("thumbnail takes a drawing and an output file"),
+                          kThumbnailUsage, err);
+    bool number = false;
+    const int side = parser.value(sizeOption).toInt(&number);
+    if (!number || side < 1 || side > kMaxSide)
+        return UsageError(QStringLiteral("bad size \"%1\": give 1..%2 pixels")
+                              .arg(parser.value(sizeOption))
+                              .arg(kMaxSide),
+                          kThumbnailUsage, err);
+    const QString& path = files[0];
+    const QString& outPath = files[1];
+    if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
+    if (SameFile(path, outPath))
+        return UsageError(QStringLiteral("the output would overwrite the drawing ") + path,
+                          kThumbnailUsage, err);
+    if (const QString why = WriteProblem(outPath); !why.isEmpty())
+        return CannotWrite(outPath, why, err);
+    QSize size(side, side);
+    const TJwRender r = RenderThumbnail(path, side, size);
+    return SavePng(r, size, path, outPath, err);
 }

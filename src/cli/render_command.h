@@ -12,3 +12,8 @@
 // a warning), 1 when the drawing cannot be opened or is not one, or OUT cannot be written (OUT is
 // then left as it was), 2 for a usage error or a kind of drawing without a reader.
 int RunRender(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// "rurozu-cli thumbnail [-s SIZE] FILE OUT.png", the preview a file manager asks for: the drawing
+// fitted as the viewer fits it right after opening, into a PNG whose longer side is SIZE pixels
+// (256 unless given) and whose shape follows the drawing's extents. Exit codes as RunRender's.
+int RunThumbnail(const QStringList& args, QTextStream& out, QTextStream& err);

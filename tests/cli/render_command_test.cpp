@@ -66,6 +66,78 @@ TEST_F(RenderCommandTest, ADamagedDrawingIsRenderedWithAWarning) {
     EXPECT_EQ(QImage(png).size(), QSize(40, 30));
 }
 
+// Something is drawn on the background (the colour of the top left corner).
+bool HasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+    return false;
+}
+
+QuietCommandResult Thumbnail(const QStringList& args) {
+    return RunQuietCommand(RunThumbnail, "thumbnail", args);
+}
+
+// A thumbnail takes the shape of the drawing's extents, its longer side the size asked for, and
+// never gets thinner than a quarter of it.
+TEST_F(RenderCommandTest, ThumbnailsTakeTheDrawingsShape) {
+    const struct {
+        double x2, y2; // one line from the origin
+        QStringList options;
+        QSize size;
+    } rows[] = {
+        {200, 100, {}, QSize(256, 128)},
+        {100, 200, {QStringLiteral("-s"), QStringLiteral("64")}, QSize(32, 64)},
+        {300, 300, {QStringLiteral("--size=100")}, QSize(100, 100)},
+        {1000, 10, {}, QSize(256, 64)},
+        {0, 50, {QStringLiteral("-s"), QStringLiteral("128")}, QSize(32, 128)},
+    };
+    for (const auto& row : rows) {
+        TJwwData d;
+        d.DataDefaultSet();
+        ASSERT_TRUE(d.AddEntLine(0, 0, 0, 1, 1, 0, 0, 0, 0, row.x2, row.y2));
+        ASSERT_TRUE(d.AddEntPost());
+        const QString drawing = Path(QStringLiteral("line.jww"));
+        ASSERT_TRUE(d.FileOut(drawing, 700)) << qPrintable(d.LastError);
+        const QString png = Path(QStringLiteral("line.png"));
+        const QuietCommandResult r = Thumbnail(QStringList{drawing, png} + row.options);
+        EXPECT_EQ(r.code, 0) << qPrintable(r.err);
+        const QImage image(png, "PNG");
+        EXPECT_EQ(image.size(), row.size) << row.x2 << 'x' << row.y2;
+        EXPECT_TRUE(HasInk(image)) << row.x2 << 'x' << row.y2;
+    }
+}
+
+TEST_F(RenderCommandTest, ThumbnailRefusalsLeaveTheOutputAlone) {
+    const QString drawing = Drawing();
+    const QString out = Path(QStringLiteral("keep.png"));
+    const struct {
+        QStringList args;
+        int code;
+        QString message;
+    } rows[] = {
+        {{drawing, out, "-s", "0"}, 2, "bad size \"0\""},
+        {{drawing, out, "-s", "16385"}, 2, "bad size"},
+        {{drawing, out, "-s", "12x12"}, 2, "bad size"},
+        {{drawing}, 2, "thumbnail takes a drawing and an output file"},
+        {{Path("missing.jww"), out}, 1, "missing.jww: no such file"},
+        {{drawing, drawing}, 2, "the output would overwrite the drawing"},
+        {{drawing, Path("no/such/folder/a.png")},
+         1,
+         "cannot write " + Path("no/such/folder/a.png")},
+    };
+    for (const auto& row : rows) {
+        QFile keep(out);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        keep.write("old picture");
+        keep.close();
+        const QuietCommandResult r = Thumbnail(row.args);
+        EXPECT_EQ(r.code, row.code) << qPrintable(row.args.join(' '));
+        EXPECT_TRUE(r.err.contains(row.message)) << qPrintable(r.err);
+        EXPECT_EQ(FileContents(out), "old picture") << qPrintable(row.args.join(' '));
+    }
+}
+
 // Nothing is written, and an OUT that exists keeps its contents.
 TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
     const QString drawing = Drawing();
