@@ -35,10 +35,22 @@ struct PointSink {
     }
 };
 
+// Whether every point of a curve about (cx, cy) that stays within reach of it already lies in
+// the box, so that adding them cannot change it. Most arcs of a large drawing do, and their
+// points are the bulk of the work. The margin covers the rounding of the point generator; a
+// non-finite value never passes.
+bool InsideBox(const PointSink& add, double cx, double cy, double reach) {
+    if (add.node) return false;
+    const TExtentsBox& box = add.box;
+    const double r = reach + 1e-9 * (reach + std::fabs(cx) + std::fabs(cy));
+    return cx - r >= box.x1 && cx + r <= box.x2 && cy - r >= box.y1 && cy + r <= box.y2;
+}
+
 // Points of a curve at the parameter angles t0, t0 + step, …: kArcSteps + 1 of them unless
 // told otherwise.
 void AddSampled(const PointSink& add, double cx, double cy, double r, double h, double a, double t0,
                 double step, int points = kArcSteps + 1) {
+    if (InsideBox(add, cx, cy, std::max(std::fabs(r), std::fabs(r * h)))) return;
     TEllipseSteps ellipse(cx, cy, r, r * h, a, t0, step);
     for (int k = 0; k < points; ++k) {
         double x, y;

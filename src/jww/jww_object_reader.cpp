@@ -1,5 +1,6 @@
 #include "jww/jww_object_reader.h"
 
+#include "common/huge_pages.h"
 #include "common/numbers.h"
 
 #include <bit>
@@ -18,6 +19,7 @@ void Reserve(const TJwwEntityList& list, const std::array<qint64, kJwwEntityKind
     ForEachKind(list, [&counts](const auto& kind) {
         using T = typename std::decay_t<decltype(kind)>::Record;
         kind.a->reserve(kind.a->size() + counts[JwwEntityType<T>() - 1]);
+        AdviseHugePages(kind.a->constData(), std::size_t(kind.a->capacity()) * sizeof(T));
     });
 }
 
@@ -239,7 +241,12 @@ bool TJwwObjectReader::ReadObjectList(Target& target, std::uint32_t count) {
     bool clamped = false;
     const qint64 bounded = BoundedCount(count, MinObjectBytes(AttrSize()), clamped);
     *target.list.orderCount = int(bounded);
-    *target.list.order = QVector<TEntJwwNo>(bounded);
+    // Advised before its pages are first touched, which sizing it does.
+    QVector<TEntJwwNo>& order = *target.list.order;
+    order = QVector<TEntJwwNo>();
+    order.reserve(bounded);
+    AdviseHugePages(order.constData(), std::size_t(bounded) * sizeof(TEntJwwNo));
+    order.resize(bounded);
     KindCounts counts{};
     if (!CountObjects(target, bounded, counts)) return Fail(kJwwFileIoError);
     Reserve(target.list, counts);

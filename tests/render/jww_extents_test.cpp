@@ -67,6 +67,30 @@ TEST_F(JwwExtentsTest, CurvesAreSampled) {
     ExpectExtents({-10 * std::sqrt(0.5), 0, 10 * std::sqrt(0.5), 10});
 }
 
+// Curves wholly inside the box so far leave it alone; one that reaches past it by its radius or,
+// when flattened, by its other axis widens it.
+TEST_F(JwwExtentsTest, CurvesWidenTheBoxOnlyWhereTheyReachOut) {
+    Append(doc.EntLine, doc.EntLineN, MakeLine(TEntJwwAttr{}, 0, 0, 100, 100));
+    TEntJwwEnko tall = MakeArc(50, 85, 10, 0, 0, true);
+    tall.dHenpeiRitsu = 2; // 20 up and down
+    const struct {
+        TEntJwwEnko arc;
+        Extents extents;
+    } rows[] = {
+        {MakeArc(50, 50, 10, 0, 0, true), {0, 0, 100, 100}},
+        {MakeArc(99.5, 50, 10, -kPi / 2, kPi), {0, 0, 109.5, 100}},
+        {MakeArc(50, 50, 50, 0, 2 * kPi), {0, 0, 100, 100}},
+        {tall, {0, 0, 100, 105}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arc.start_x);
+        doc.EntEnko.clear();
+        doc.EntEnkoN = 0;
+        Append(doc.EntEnko, doc.EntEnkoN, row.arc);
+        ExpectExtents(row.extents);
+    }
+}
+
 TEST_F(JwwExtentsTest, TextsCountTheirBaseLineAndImageSize) {
     Append(doc.EntMoji, doc.EntMojiN, MakeTextLine(0, 0, 10, 0, "^@BMpicture.bmp,100,50"));
     ExpectExtents({0, 0, 100, 50});
