@@ -14,6 +14,15 @@ public:
         std::memcpy(data_.get() + size_, s, n);
         size_ += n;
     }
+    // Appends the first n of the N bytes at s, which must all be readable: a copy of fixed size
+    // is a few moves, where one of n bytes is a call into the C library, and the group codes and
+    // numbers, millions of them, are short.
+    template <std::size_t N>
+    void AppendShort(const char* s, std::size_t n) {
+        if (cap_ - size_ < N) Grow(N);
+        std::memcpy(data_.get() + size_, s, N);
+        size_ += n;
+    }
     void push_back(char c) {
         if (size_ == cap_) Grow(1);
         data_[size_++] = c;

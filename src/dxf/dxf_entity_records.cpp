@@ -2,9 +2,13 @@
 #include "common/string_utils.h"
 #include "dxf/dxf_file_writer.h"
 #include "dxf/dxf_model.h"
+#include "dxf/dxf_ordered_batches.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -58,13 +62,14 @@ int TDxfFileWriter::HandlesOf(const TDXF_Ellipse& e) const {
 }
 
 template <class F>
-void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, int sel, bool inBlock, F f) {
+void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+                                  bool inBlock, F f) {
     const auto visit = [&](auto& list, int no) {
         if (no < 0 || no >= list.size()) return;
         auto& r = list[no];
         if (Taken(r.spc, sel)) f(r);
     };
-    for (const TDXF_EntNo& n : std::as_const(e.No)) {
+    for (const TDXF_EntNo& n : std::as_const(e.No).sliced(first, last - first)) {
         switch (n.tp) {
         case 1:
             visit(e.Line, n.no);
@@ -111,18 +116,56 @@ void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, int sel, bool inBlock, F f) 
     }
 }
 
-int TDxfFileWriter::EntityHandles(TDXF_Entities& e, int sel, bool inBlock) {
+int TDxfFileWriter::EntityHandles(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+                                  bool inBlock) {
     int n = 0;
-    ForEachTaken(e, sel, inBlock, [&](const auto& r) { n += HandlesOf(r); });
+    ForEachTaken(e, first, last, sel, inBlock, [&](const auto& r) { n += HandlesOf(r); });
     return n;
 }
 
+// The entities of the drawing are most of a file. They are formatted in batches, a long list on
+// two threads, each with a writer of its own, and written in order. Every entity uses a fixed
+// number of handles, so each batch knows its first handle before any is formatted.
 void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner, bool inBlock) {
-    ForEachTaken(e, sel, inBlock, [&](auto& r) {
-        const int h = Reserve(HandlesOf(r));
+    constexpr qsizetype kBatch = 4096;
+    const qsizetype n = e.No.size();
+    const int batches = int((n + kBatch - 1) / kBatch);
+    const auto first = [&](int k) { return std::min(n, k * kBatch); };
+    std::vector<int> start(size_t(batches) + 1, m_.DXFHnd);
+    for (int k = 0; k < batches; ++k)
+        start[k + 1] = start[k] + EntityHandles(e, first(k), first(k + 1), sel, inBlock);
+    Reserve(start[batches] - start[0]);
+    if (batches <= 1) {
+        EntityBatch(e, 0, n, sel, owner, inBlock, start[0]);
+        Drain();
+        return;
+    }
+
+    Drain(true);
+    TDxfFileWriter helper(m_);
+    helper.writingBlock_ = writingBlock_;
+    TDxfFileWriter* const lanes[2] = {this, &helper};
+    // The batch after which each lane's formatter first failed: the earlier fault is reported.
+    constexpr int kNever = std::numeric_limits<int>::max();
+    int failedAt[2] = {w_.Failed() ? -1 : kNever, kNever};
+    TDxfOrderedBatches<TDxfByteBuffer>::Run(
+        batches,
+        [&](int lane, int k, TDxfByteBuffer& bytes) {
+            TDxfFileWriter& w = *lanes[lane];
+            w.EntityBatch(e, first(k), first(k + 1), sel, owner, inBlock, start[k]);
+            if (failedAt[lane] == kNever && w.w_.Failed()) failedAt[lane] = k;
+            w.w_.SwapBuffer(bytes);
+        },
+        [&](int, TDxfByteBuffer& bytes) { WriteOut(bytes); });
+    if (failedAt[1] < failedAt[0] && error_.isEmpty()) error_ = helper.w_.Error();
+}
+
+void TDxfFileWriter::EntityBatch(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+                                 int owner, bool inBlock, int h) {
+    ForEachTaken(e, first, last, sel, inBlock, [&](auto& r) {
         // R12 has no layouts beyond the first.
         if (!r12_ || r.spc <= 1) WriteEntity(r, h, owner);
-        Drain();
+        h += HandlesOf(r);
     });
 }
 
@@ -325,7 +368,7 @@ void TDxfFileWriter::WriteEntity(TDXF_Image& e, int h, int owner) {
     Point(12, py * std::cos((e.a + 90) * kDeg), py * std::sin((e.a + 90) * kDeg));
     w_.Real(13, e.ix);
     w_.Real(23, e.iy);
-    w_.Handle(340, quint64(m_.deFList[file].hnd));
+    w_.Handle(340, quint64(std::as_const(m_.deFList)[file].hnd));
     Fixed({{70, "7"}, {280, "0"}, {281, "50"}, {282, "50"}, {283, "0"}});
     w_.Handle(360, quint64(h + 1));
     w_.Int(71, 1);

@@ -109,6 +109,12 @@ void TDxfFileWriter::Drain(bool force) {
     if (!w_.DrainTo(*out_) && error_.isEmpty()) error_ = out_->errorString();
 }
 
+void TDxfFileWriter::WriteOut(TDxfByteBuffer& bytes) {
+    const auto size = qint64(bytes.size());
+    if (out_->write(bytes.data(), size) != size && error_.isEmpty()) error_ = out_->errorString();
+    bytes.clear();
+}
+
 // --- Handles and shared group lists
 
 int TDxfFileWriter::NewHandle() {

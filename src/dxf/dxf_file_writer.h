@@ -88,10 +88,11 @@ private:
     void Drain(bool force = false);
 
     // --- Entities
-    // Calls f with every entity of e that selector sel takes (0: model and paper space, i >= 2:
-    // layout i), in drawing order. Block definitions hold no viewports.
+    // Calls f with every entity of e.No[first, last) that selector sel takes (0: model and paper
+    // space, i >= 2: layout i), in drawing order. Block definitions hold no viewports.
     template <class F>
-    void ForEachTaken(TDXF_Entities& e, int sel, bool inBlock, F f);
+    void ForEachTaken(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, bool inBlock,
+                      F f);
     // The handles an entity uses, written or not, so that skipping one never shifts another.
     template <class T>
     int HandlesOf(const T&) const {
@@ -100,10 +101,19 @@ private:
     int HandlesOf(const TDXF_Image&) const { return 2; } // the image and its reactor object
     int HandlesOf(const TDXF_PLine& e) const;
     int HandlesOf(const TDXF_Ellipse& e) const;
-    int EntityHandles(TDXF_Entities& e, int sel, bool inBlock);
-    // Writes the entities; owner 0 derives each entity's owner from its space. Each writer gets
-    // the first of the entity's handles.
+    int EntityHandles(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, bool inBlock);
+    int EntityHandles(TDXF_Entities& e, int sel, bool inBlock) {
+        return EntityHandles(e, 0, e.No.size(), sel, inBlock);
+    }
+    // Writes the entities; owner 0 derives each entity's owner from its space.
     void Entities(TDXF_Entities& e, int sel, int owner, bool inBlock);
+    // Formats the taken entities of e.No[first, last), the first of them with handle h; each
+    // writer gets the first of the entity's handles. Only reads the model, but for the handles
+    // of the images.
+    void EntityBatch(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, int owner,
+                     bool inBlock, int h);
+    // Writes formatted bytes to the file and empties them.
+    void WriteOut(TDxfByteBuffer& bytes);
     void EntityHead(std::string_view type, int h, int spc, const QByteArray& layer, int owner,
                     std::string_view subclass);
     void EntityLtype(int typ);

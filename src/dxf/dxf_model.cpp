@@ -132,10 +132,18 @@ void TDXFmodel::SetDXFVer(int v, int sp) {
 }
 
 void TDXFmodel::SetPap(double Mix, double Miy, double Max, double May, double pax, double pay) {
+    SetExtents(Mix, Miy, Max, May);
+    SetPaper(pax, pay);
+}
+
+void TDXFmodel::SetExtents(double Mix, double Miy, double Max, double May) {
     MinWx = Mix;
     MinWy = Miy;
     MaxWx = Max;
     MaxWy = May;
+}
+
+void TDXFmodel::SetPaper(double pax, double pay) {
     papx = pax;
     papy = pay;
 }

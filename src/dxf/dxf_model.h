@@ -32,7 +32,10 @@ public:
     // --- Options
     void SetDXFVer(int v, int sp);
     void SetAppName(const QString& s) { AppNam = s; }
+    // The extents and the paper; the two parts alone below.
     void SetPap(double Mix, double Miy, double Max, double May, double pax, double pay);
+    void SetExtents(double Mix, double Miy, double Max, double May);
+    void SetPaper(double pax, double pay);
     void SetScale(double scl) { pscale = scl; }
     void SetMojiExpInfo(bool fl1, bool fl2, const QString& fname, const QString& mem1,
                         const QString& mem2, TDateTime fdate, TDateTime ndate, int dtime,

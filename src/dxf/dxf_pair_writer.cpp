@@ -4,11 +4,57 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+// The significant digits of a scientific form "d.ddde[+-]xx" into digits, their count the
+// result, and the decimal exponent of the first.
+int ScientificDigits(const char* sci, const char* end, char (&digits)[17], int& exp) {
+    const char* e = std::find(sci, end, 'e');
+    int n = 0;
+    for (const char* q = sci; q != e; ++q)
+        if (*q != '.') digits[n++] = *q;
+    std::from_chars(e + 2, end, exp);
+    if (e[1] == '-') exp = -exp;
+    return n;
+}
+
+// The significant digits of a (> 0, normal) rounded to 15, without trailing zeros; their count
+// the result, and the decimal exponent of the first. They are taken from the shortest form that
+// reads back as a, which is much cheaper to find than an exact rounding. A shortest form of up
+// to 15 digits is that rounding already: a decimal of 15 digits comes back unchanged from a
+// double. A longer one rounds as a itself does, unless its 16th and last digit is a 5: the
+// digits tie where a itself need not, and a is rounded exactly instead.
+int Round15(double a, char (&digits)[17], int& exp) {
+    char sci[32];
+    const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
+    int n = ScientificDigits(sci, end, digits, exp);
+    if (n == 16 && digits[15] == '5') {
+        end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14).ptr;
+        n = ScientificDigits(sci, end, digits, exp);
+    } else if (n > 15) {
+        const bool up = digits[15] >= '5';
+        n = 15;
+        for (int i = n - 1; up && i >= 0; --i) {
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) { // 9.99…95 became 10.0…0
+                digits[0] = '1';
+                ++exp;
+            }
+        }
+    }
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    return n;
+}
 
 // The shortest general form of x with at most 15 significant digits, as the number routines
 // write it, but with "." always: fixed notation for exponents -5..14, else "d.dddE[-]x".
@@ -19,32 +65,16 @@ int FltChars(double x, char* out, int& decimals) {
         out[0] = '0';
         return 1;
     }
-    // The digits rounded to 15 significant ones. When the shortest form that reads back as x
-    // has no more than 15 digits it is that rounding already, and much cheaper to find.
-    char sci[32]; // "d.dddde[+-]xx"
-    const double a = std::fabs(x);
-    const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
-    const char* e = end - 1;
-    while (*e != 'e') // two or three exponent digits back
-        --e;
-    if (e - sci > 16) { // more than 15 digits and the point
-        end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14).ptr;
-        e = sci + 16;
-    }
-    char digits[15];
-    int nd = 0;
-    for (const char* q = sci; q != e; ++q)
-        if (*q != '.') digits[nd++] = *q;
-    while (nd > 1 && digits[nd - 1] == '0')
-        --nd;
+    char digits[17];
     int exp = 0;
-    std::from_chars(e + 2, end, exp);
-    if (e[1] == '-') exp = -exp;
+    const int nd = Round15(std::fabs(x), digits, exp);
 
     char* p = out;
     if (x < 0) *p++ = '-';
+    // Copies of a fixed 16 bytes (as TDxfByteBuffer::AppendShort): digits has 17, and out room
+    // for 48, of which a number takes at most 24.
     const auto put = [&p](const char* s, int n) {
-        std::memcpy(p, s, size_t(n));
+        std::memcpy(p, s, 16);
         p += n;
     };
     const auto zeros = [&p](int n) {
@@ -54,7 +84,8 @@ int FltChars(double x, char* out, int& decimals) {
     if (exp >= -5 && exp < 15) {
         decimals = exp < 0 ? nd - exp - 1 : std::max(nd - exp - 1, 0);
         if (exp < 0) {
-            put("0.", 2);
+            *p++ = '0';
+            *p++ = '.';
             zeros(-exp - 1);
             put(digits, nd);
         } else if (nd <= exp + 1) {
@@ -84,9 +115,14 @@ bool IsPlainAscii(QStringView s) {
     return true;
 }
 
-// Control characters in caret notation, every other byte as it is.
+// Control characters in caret notation, every other byte as it is. Most values hold none and
+// are copied whole.
 template <class Buffer>
 void AppendCaret(Buffer& to, const char* s, qsizetype n) {
+    if (std::none_of(s, s + n, [](char b) { return static_cast<unsigned char>(b) < 0x20; })) {
+        to.append(s, size_t(n));
+        return;
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x20) {
@@ -179,7 +215,7 @@ int DxfRealChars(double v, char* out) {
     // Most numbers need no second rounding: without an exponent and with at most 14 decimals,
     // rounding to 1e-14 gives back the same digits.
     if (decimals >= 0 && decimals <= 14) {
-        std::memcpy(out, s, size_t(n));
+        std::memcpy(out, s, 32); // n is at most 24; see FltChars
         if (decimals > 0) return n;
         std::memcpy(out + n, ".0", 2);
         return n + 2;
@@ -201,6 +237,33 @@ int DxfRealChars(double v, char* out) {
     return k + n - mantissaLen;
 }
 
+// The code lines of the group codes a file holds, right-aligned in three characters and ended
+// by CR LF ("  0\r\n", " 10\r\n", "1071\r\n"), formatted once: every pair starts with one.
+struct TCodeLine {
+    char text[8]; // room for a copy of fixed size
+    unsigned char size;
+};
+constexpr int kTabledCodes = 1072;
+constexpr std::array<TCodeLine, kTabledCodes> kCodeLines = [] {
+    std::array<TCodeLine, kTabledCodes> lines{};
+    for (int code = 0; code < kTabledCodes; ++code) {
+        char digits[4];
+        int n = 0;
+        for (int v = code; n == 0 || v > 0; v /= 10)
+            digits[n++] = char('0' + v % 10);
+        TCodeLine& line = lines[size_t(code)];
+        int k = 0;
+        for (int pad = n; pad < 3; ++pad)
+            line.text[k++] = ' ';
+        while (n > 0)
+            line.text[k++] = digits[--n];
+        line.text[k++] = '\r';
+        line.text[k++] = '\n';
+        line.size = static_cast<unsigned char>(k);
+    }
+    return lines;
+}();
+
 } // namespace
 
 TDxfPairWriter::TDxfPairWriter(int ver) : utf8_(ver != 0 && ver != 1) {}
@@ -210,10 +273,15 @@ void TDxfPairWriter::PaddedInt(long long v, int width) {
     const int n = int(std::to_chars(tmp, tmp + sizeof tmp, v).ptr - tmp);
     for (int i = n; i < width; ++i)
         buf_.push_back(' ');
-    buf_.append(tmp, size_t(n));
+    buf_.AppendShort<sizeof tmp>(tmp, size_t(n));
 }
 
 void TDxfPairWriter::Code(int code) {
+    if (code >= 0 && code < kTabledCodes) {
+        const TCodeLine& line = kCodeLines[size_t(code)];
+        buf_.AppendShort<sizeof line.text>(line.text, line.size);
+        return;
+    }
     PaddedInt(code, 3);
     EndLine();
 }
@@ -242,7 +310,7 @@ void TDxfPairWriter::Real(int code, double v) {
         error_ = QStringLiteral("A number that is not finite cannot be written to DXF (group %1)")
                      .arg(code);
     char out[48];
-    buf_.append(out, size_t(DxfRealChars(std::isfinite(v) ? v : 0.0, out)));
+    buf_.AppendShort<sizeof out>(out, size_t(DxfRealChars(std::isfinite(v) ? v : 0.0, out)));
     EndLine();
 }
 
@@ -252,7 +320,7 @@ void TDxfPairWriter::Handle(int code, quint64 h) {
     char* end = std::to_chars(tmp, tmp + sizeof tmp, h, 16).ptr;
     for (char* p = tmp; p != end; ++p)
         if (*p >= 'a') *p = char(*p - 'a' + 'A');
-    buf_.append(tmp, size_t(end - tmp));
+    buf_.AppendShort<sizeof tmp>(tmp, size_t(end - tmp));
     EndLine();
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The one formatter of DXF (group code, value) pairs: every line of a DXF file goes through
 // it, into a byte buffer that the caller drains into the file, each line ended by CR LF. Numbers
@@ -55,6 +56,9 @@ public:
     size_t Size() const { return buf_.size(); }
     // Writes what was formatted so far to out and starts afresh; false when out failed.
     bool DrainTo(QIODevice& out);
+    // Hands what was formatted so far over to bytes and goes on in the storage bytes held, which
+    // must be empty.
+    void SwapBuffer(TDxfByteBuffer& bytes) { std::swap(buf_, bytes); }
 
 private:
     void Code(int code);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -70,7 +71,7 @@ bool JwwFileOutDXF(const TJwwData& d, const QString& FName, int Ver, const TDxfE
     src.prtScale = d.Enthd.dPrtBairitsu;
     src.memo = d.Enthd.strMemo;
     d.GetPaperSize(src.paperW, src.paperH);
-    ExtentsOf(ContentsOf(d)).Resolve(src.extX1, src.extY1, src.extX2, src.extY2);
+    src.extents = [&d] { return ExtentsOf(ContentsOf(d)); };
     return TJwwDxfExport(src, s).FileOutDXF(FName, Ver, error);
 }
 
@@ -82,8 +83,9 @@ bool JwsFileOutDXF(const TJwsData& d, const QString& FName, int Ver, const TDxfE
     // A figure has no paper of its own: A4 landscape, as a print of it would take.
     src.paperW = 297;
     src.paperH = 210;
-    ExtentsOf(ContentsOf(d), d.Enthd.BasePoint_x, d.Enthd.BasePoint_y)
-        .Resolve(src.extX1, src.extY1, src.extX2, src.extY2);
+    src.extents = [&d] {
+        return ExtentsOf(ContentsOf(d), d.Enthd.BasePoint_x, d.Enthd.BasePoint_y);
+    };
     return TJwwDxfExport(src, s).FileOutDXF(FName, Ver, error);
 }
 
@@ -114,7 +116,10 @@ bool TJwwDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
     const double W = s_.DxfPaperW, H = s_.DxfPaperH;
     m_.SetDXFVer(Ver, s_.DxfSpaceMode);
     m_.SetAppName(s_.DxfAppName);
-    m_.SetPap(d_.extX1 + W / 2, d_.extY1 + H / 2, d_.extX2 + W / 2, d_.extY2 + H / 2, W, H);
+    // Taking the extents is a pass over the whole drawing that only the writer needs: it runs on
+    // a second thread while the drawing is converted, which only reads the drawing too.
+    std::future<TExtentsBox> extents = std::async(std::launch::async, d_.extents);
+    m_.SetPaper(W, H);
     m_.SetScale(GroupScale(s_.DxfBaseGroup));
 
     QString first, rest;
@@ -144,6 +149,9 @@ bool TJwwDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
     }
     DxfFrames();
     DxfEntities(FName);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    extents.get().Resolve(x1, y1, x2, y2);
+    m_.SetExtents(x1 + W / 2, y1 + H / 2, x2 + W / 2, y2 + H / 2);
     const bool ok = m_.SaveDXF(s_.sourceName, FName);
     if (!ok && error) *error = m_.SaveError();
     return ok;

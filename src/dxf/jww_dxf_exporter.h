@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/extents_box.h"
 #include "dxf/dxf_export_settings.h"
 #include "dxf/dxf_model.h"
 #include "graphics/gra_attribute.h"
@@ -12,7 +13,7 @@
 #include <QVector>
 
 #include <array>
-
+#include <functional>
 #include <vector>
 
 // What the export reads of a JWW drawing or a JWS figure; the two differ only where `figure`
@@ -37,7 +38,8 @@ struct TJwwDxfSource {
     double prtScale = 1.0;
     QString memo{};
     double paperW = 297, paperH = 210;
-    double extX1 = 0, extY1 = 0, extX2 = 0, extY2 = 0;
+    // The drawing's extents, taken on a thread of their own while the drawing is converted.
+    std::function<TExtentsBox()> extents{};
 };
 
 // One export of a JWW drawing or JWS figure into its own DXF model.

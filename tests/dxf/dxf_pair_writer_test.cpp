@@ -123,6 +123,25 @@ TEST(DxfPairWriter, RealFormatAgreesWithTheNumberRoutines) {
         const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
         ASSERT_EQ(QString::fromLatin1(RealText(v)), ReferenceReal(v)) << v;
     }
+    // Sixteen digits ending in 5, which tie in the shortest form but not in the double, and
+    // nines that carry into a new first digit.
+    for (const char* text :
+         {"0.1234567890123445", "1.000000000000005", "2.675000000000005", "9.999999999999995",
+          "99999999999999.95", "999999999999999.5", "0.00009999999999999996"}) {
+        const double v = StrToFltZ(text);
+        for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            ASSERT_EQ(QString::fromLatin1(RealText(w)), ReferenceReal(w)) << text;
+    }
+    // Decimals of up to 15 digits, whose shortest form is shorter than the 15-digit rounding,
+    // and the doubles next to them.
+    std::uniform_int_distribution<int> digits(1, 15);
+    for (int i = 0; i < 20000; ++i) {
+        const int n = digits(rng);
+        const auto m = std::uniform_int_distribution<qint64>(1, qint64(std::pow(10.0, n)))(rng);
+        const double v = StrToFltZ(QStringLiteral("%1E%2").arg(m).arg(exponent(rng)));
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            ASSERT_EQ(QString::fromLatin1(RealText(w)), ReferenceReal(w)) << w;
+    }
 }
 
 TEST(DxfPairWriter, NumbersIgnoreTheLocale) {

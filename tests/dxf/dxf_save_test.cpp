@@ -145,6 +145,31 @@ QStringList Groups(const Record& r) {
     return out;
 }
 
+// Checks that no handle is used twice or reaches the seed and that every pointer finds one;
+// the seed.
+qulonglong ExpectSoundHandles(const std::vector<DxfPair>& pairs) {
+    const qulonglong seed = HeaderVar(pairs, "$HANDSEED").toULongLong(nullptr, 16);
+    QSet<qulonglong> handles;
+    bool inHeader = true;
+    for (const DxfPair& p : pairs) {
+        if (p.code == 2 && p.value == "CLASSES") inHeader = false;
+        if (inHeader || (p.code != 5 && p.code != 105)) continue;
+        const qulonglong h = p.value.toULongLong(nullptr, 16);
+        EXPECT_FALSE(handles.contains(h)) << "handle used twice: " << p.value.constData();
+        EXPECT_LT(h, seed);
+        handles.insert(h);
+    }
+    inHeader = true;
+    for (const DxfPair& p : pairs) {
+        if (p.code == 2 && p.value == "CLASSES") inHeader = false;
+        const bool pointer = (p.code >= 330 && p.code <= 369) || p.code == 390;
+        if (!pointer || p.value == "0") continue;
+        EXPECT_TRUE(handles.contains(p.value.toULongLong(nullptr, 16)))
+            << p.code << " points nowhere: " << p.value.constData();
+    }
+    return seed;
+}
+
 // The ENTITIES records a model of one entity gives.
 std::vector<Record> EntitiesOf(int ver, const std::function<void(TDXFmodel&)>& add,
                                const QString& path) {
@@ -245,30 +270,97 @@ TEST_F(DxfSaveTest, EveryHandleIsUniqueBelowTheSeedAndEveryPointerHitsOne) {
         f.m.AddImage(0, f.wall, 0, 0, 4, 3, 8, 6, 0, "　");
         const QString path = Path("handles.dxf");
         ASSERT_TRUE(f.m.SaveDXF("", path)) << f.m.SaveError().toStdString();
-        const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
-        const qulonglong seed = HeaderVar(pairs, "$HANDSEED").toULongLong(nullptr, 16);
-
-        QSet<qulonglong> handles;
-        bool inHeader = true;
-        for (const DxfPair& p : pairs) {
-            if (p.code == 2 && p.value == "CLASSES") inHeader = false;
-            if (inHeader || (p.code != 5 && p.code != 105)) continue;
-            const qulonglong h = p.value.toULongLong(nullptr, 16);
-            EXPECT_FALSE(handles.contains(h)) << "handle used twice: " << p.value.constData();
-            EXPECT_LT(h, seed);
-            handles.insert(h);
-        }
-        inHeader = true;
-        for (const DxfPair& p : pairs) {
-            if (p.code == 2 && p.value == "CLASSES") inHeader = false;
-            const bool pointer = (p.code >= 330 && p.code <= 369) || p.code == 390;
-            if (!pointer || p.value == "0") continue;
-            EXPECT_TRUE(handles.contains(p.value.toULongLong(nullptr, 16)))
-                << p.code << " points nowhere: " << p.value.constData();
-        }
+        const qulonglong seed = ExpectSoundHandles(DxfPairs(FileContents(path)));
         // Ten layouts: the count ahead of writing was too small there.
         EXPECT_GT(seed, qulonglong(f.m.DXFHnd - 1));
     }
+}
+
+// The writer formats long entity lists in batches on two threads: whichever thread formats a
+// batch, the records come in the order they were added, each with the handles its place in the
+// list gives it, and the images' reactors point at the images.
+TEST_F(DxfSaveTest, LongEntityListsKeepTheirOrderAndHandles) {
+    QDir(dir.path()).mkdir("src");
+    const QString image = Path("src/photo.png");
+    WriteFile(image, "picture");
+    for (int ver : {0, 1}) {
+        SCOPED_TRACE(kVersionName[ver].toStdString());
+        TDXFmodel m;
+        m.SetDXFVer(ver, 0);
+        AddStdLtypes(m);
+        AddDefLayers(m);
+        AddDefStyles(m);
+        m.AddFList(image, dir.path(), 4, 3, 8, 6, 0);
+        // Per entity: the record written ("" for none), the handles it uses, a line's x.
+        struct Expected {
+            QByteArray type;
+            int handles = 1;
+            int x = 0;
+        };
+        std::vector<Expected> expected;
+        for (int i = 0; i < 20000; ++i) {
+            const int vertices = 2 + i % 3;
+            const bool blank = i % 8 == 3;
+            switch (i % 4) {
+            case 0:
+                m.AddLine(0, 0, 0, 0, 0, i, 0, i, 1);
+                expected.push_back({"LINE", 1, i});
+                break;
+            case 1:
+                m.AddPLine(0, 0, 0, 0, 0, 0, 0, false, vertices,
+                           {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+                expected.push_back({"POLYLINE", vertices + 2});
+                break;
+            case 2:
+                m.AddImage(0, 0, i, 0, 4, 3, 8, 6, 0, image);
+                expected.push_back({ver == 0 ? "" : "IMAGE", 2});
+                break;
+            default:
+                m.AddMojiA(0, 0, 0, 0, 0, 0, i, 0, i + 10, 0, 2, 2, 0, 0, "", blank ? "　" : "t");
+                expected.push_back({blank ? "" : "TEXT", 1});
+            }
+        }
+        const QString path = Path("long.dxf");
+        ASSERT_TRUE(m.SaveDXF("", path)) << m.SaveError().toStdString();
+        const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
+        ExpectSoundHandles(pairs);
+
+        const std::vector<Record> written = Section(pairs, "ENTITIES");
+        ASSERT_FALSE(written.empty());
+        int h = written[0][1].value.toInt(nullptr, 16);
+        size_t r = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Expected& e = expected[i];
+            SCOPED_TRACE(i);
+            if (!e.type.isEmpty()) {
+                ASSERT_LT(r, written.size());
+                EXPECT_EQ(written[r][0].value, e.type);
+                if (e.type == "LINE") {
+                    EXPECT_TRUE(Groups(written[r]).contains(QString("10=%1.0").arg(e.x)));
+                }
+                // The entity, and a polyline's vertices and end marker, on consecutive handles.
+                const int records = e.type == "POLYLINE" ? e.handles : 1;
+                for (int k = 0; k < records; ++k, ++r) {
+                    ASSERT_LT(r, written.size());
+                    ASSERT_EQ(written[r][1].value.toInt(nullptr, 16), h + k);
+                }
+            }
+            h += e.handles;
+        }
+        EXPECT_EQ(r, written.size());
+    }
+}
+
+// A value that cannot be written fails the save wherever it is; of two, the first is reported.
+TEST_F(DxfSaveTest, TheFirstFaultOfALongListFailsTheSave) {
+    const QString path = Path("old.dxf");
+    WriteFile(path, "the old drawing");
+    TDXFmodel m;
+    for (int i = 0; i < 20000; ++i)
+        m.AddLine(0, 0, 0, 0, 0, i == 5000 ? std::nan("") : i, 0, i, i == 19999 ? std::nan("") : 1);
+    EXPECT_FALSE(m.SaveDXF("", path));
+    EXPECT_TRUE(m.SaveError().contains("(group 10)")) << m.SaveError().toStdString();
+    EXPECT_EQ(FileContents(path), "the old drawing");
 }
 
 TEST_F(DxfSaveTest, SectionsAndHeaderByVersion) {
