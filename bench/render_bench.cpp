@@ -1,7 +1,9 @@
 // Opening a drawing of 1,000,000 lines, arcs, points and solids and rendering it once at
 // 1920 x 1080, as `rurozu-cli render` does, with the peak memory of that; and the render alone,
 // counting the heap allocations made while the draw-all loop runs, which should not grow with the
-// entities.
+// entities. Both on 1 and 2 threads and on every core (the argument; 0 every core), beside a
+// yardstick: 1,000,000 antialiased lines of 4-64 pixels drawn straight through one QPainter on
+// one thread.
 
 #include "allocation_counter.h"
 #include "million_drawing.h"
@@ -16,6 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -23,6 +28,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -43,7 +49,7 @@ void BM_OpenAndFirstRender(benchmark::State& state) {
             return;
         }
         base = StatusKb("VmRSS");
-        const TJwRender r = RenderJwFile(path, kView);
+        const TJwRender r = RenderJwFile(path, kView, {.threads = int(state.range(0))});
         peak = StatusKb("VmHWM");
         if (r.result != TOpenResult::Complete || r.image.size() != kView) {
             state.SkipWithError("the drawing did not open and render");
@@ -67,23 +73,67 @@ void BM_Render(benchmark::State& state) {
         GraAtt = nullptr;
         return;
     }
+    // The allocations are counted on one thread only: the bands of several would count each
+    // other's.
+    const int threads = int(state.range(0));
     long drawAllocations = 0;
     for (auto _ : state) {
-        const QImage image = RenderView([&doc, &drawAllocations] {
-            AllocationCount::Start();
-            doc.GLDrawALL();
-            drawAllocations = AllocationCount::Stop();
-        });
+        const QImage image = RenderView(
+            [&doc, &drawAllocations, threads] {
+                if (threads != 1) {
+                    doc.GLDrawALL();
+                    return;
+                }
+                AllocationCount::Start();
+                doc.GLDrawALL();
+                drawAllocations = AllocationCount::Stop();
+            },
+            {.threads = threads});
         benchmark::DoNotOptimize(image.constBits());
     }
     GraAtt = nullptr;
-    if (!AllocationCount::kCounted) return;
+    if (!AllocationCount::kCounted || threads != 1) return;
     state.counters["GLDrawALL_allocations"] = double(drawAllocations);
     state.counters["per_entity"] = double(drawAllocations) / kEntities;
 }
 
-BENCHMARK(BM_OpenAndFirstRender)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The yardstick: 1,000,000 lines of 4..64 pixels in every direction, with a fixed seed, all
+// inside the view, antialiased with a 1-pixel black pen of round caps, as QtCanvas draws; the
+// points are made before the clock starts.
+void BM_YardstickLines(benchmark::State& state) {
+    std::mt19937_64 rng(20240601);
+    const auto uniform = [&rng](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    std::vector<QPointF> pts;
+    pts.reserve(2 * kEntities);
+    for (int i = 0; i < kEntities; ++i) {
+        const double x = uniform(70, kView.width() - 70), y = uniform(70, kView.height() - 70);
+        const double len = uniform(4, 64), a = uniform(0, 2 * std::numbers::pi);
+        pts.push_back(QPointF(x, y));
+        pts.push_back(QPointF(x + len * std::cos(a), y + len * std::sin(a)));
+    }
+    QImage image(kView, QImage::Format_ARGB32_Premultiplied);
+    const QPen pen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        for (std::size_t i = 0; i < pts.size(); i += 2)
+            p.drawLine(pts[i], pts[i + 1]);
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+// 1 and 2 threads, and every core.
+void Threads(benchmark::internal::Benchmark* b) {
+    b->ArgName("threads")->Arg(1)->Arg(2)->Arg(0);
+}
+
+BENCHMARK(BM_OpenAndFirstRender)->Apply(Threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render)->Apply(Threads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YardstickLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -33,6 +33,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <atomic>
+
 const QString TForm1::kCaption = QStringLiteral("Tamsa改");
 const QString TForm1::kPartialReadMessage =
     QStringLiteral("メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。");
@@ -61,6 +63,9 @@ int IniInt(const QSettings& ini, const QString& key, int fallback) {
 
 TForm1::TForm1(const TAppPaths& paths, TDocuments docs, QWidget* parent)
     : QMainWindow(parent), paths_(paths), docs_(std::move(docs)) {
+    renderThread_.setMaxThreadCount(1);
+    // The thread stays, and with it the fonts and glyphs its texts were drawn with.
+    renderThread_.setExpiryTimeout(-1);
     BuildControls();
     FormCreate();
 }
@@ -175,6 +180,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     if (closed_) return;
     closed_ = true;
+    StopRender(); // it reads the documents and the attribute table freed below
     SaveIniFile();
     RefVars.clear();
     RefVarN = 0;
@@ -305,6 +311,7 @@ void TForm1::JwFileOpen(const QString& fn) {
     TJwDocument* doc = Document(kind->kind);
     TOpenSteps steps;
     steps.beforeRead = [this, kind] {
+        StopRender(); // it reads the documents and the attribute table about to change
         JwType = kind->kind;
         RefFileOpen();
         for (const auto& d : docs_) {
@@ -316,14 +323,14 @@ void TForm1::JwFileOpen(const QString& fn) {
     RecentFiles.Add(fn);
     FillRecentMenu();
     Output->Update();
-    dispBai(0, 0, 1);
-    setWindowTitle(QStringLiteral("Rurozu - ") + fn);
     // Said once, after the first draw's status.
     const QStringList skipped = doc->SkippedPictures();
-    if (!skipped.isEmpty())
-        Label2->setText(Label2->text() +
-                        QStringLiteral("　埋め込み画像が大きすぎるため表示しません：") +
-                        skipped.join(QStringLiteral("、")));
+    renderNote_ = skipped.isEmpty()
+                      ? QString()
+                      : QStringLiteral("　埋め込み画像が大きすぎるため表示しません：") +
+                            skipped.join(QStringLiteral("、"));
+    dispBai(0, 0, 1);
+    setWindowTitle(QStringLiteral("Rurozu - ") + fn);
 }
 
 void TForm1::ShowMessageBox(const QString& text) {
@@ -346,14 +353,17 @@ void TForm1::RefFileOpen() {
 
 namespace {
 
-// A white image of the given size with src drawn at offset; what the panel shows between
-// renders.
-QImage OnWhite(const QSize& size, const QImage& src, QPointF offset) {
+// A white image of the given size with src drawn at offset, scaled by k; what the panel shows
+// between renders.
+QImage OnWhite(const QSize& size, const QImage& src, QPointF offset, double k = 1) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     if (!src.isNull()) {
         QPainter p(&img);
-        p.drawImage(offset, src);
+        if (k == 1)
+            p.drawImage(offset, src);
+        else
+            p.drawImage(QRectF(offset, QSizeF(src.size()) * k), src);
     }
     return img;
 }
@@ -422,22 +432,81 @@ QString RightDragLabel(double x1, double y1, double x2, double y2) {
 
 } // namespace
 
+struct TForm1::TRenderJob {
+    std::atomic<bool> cancel = false;
+    QElapsedTimer started;
+    double x1, y2, scale; // the view drawn
+    // Written on the render thread, read once it is ready.
+    QImage image;
+    qint64 elapsed = 0;
+    bool shown = false;
+};
+
+// The render thread draws with a copy of this thread's view and text-variable sources, so the
+// next command may change them at once; the documents and GraAtt stay as they are until the
+// render has stopped (StopRender), and the render only reads them.
 void TForm1::dispDraw() {
-    QElapsedTimer t0;
-    t0.start();
     Selection1->hide();
-    im = RenderView([this] {
-        if (TJwDocument* doc = Document(JwType)) doc->GLDrawALL();
+    if (renderJob_) renderJob_->cancel = true;
+    const auto job = std::make_shared<TRenderJob>();
+    job->started.start();
+    job->x1 = ViewX1;
+    job->y2 = ViewY2;
+    job->scale = ViewScale;
+    renderJob_ = job;
+    TJwDocument* const doc = Document(JwType);
+    const TRenderOptions options{RenderThreadCount, &job->cancel};
+    renderThread_.start([this, job, doc, options, globals = CopyGlobals()] {
+        if (job->cancel) return; // overtaken while waiting for the one before
+        AdoptGlobals(globals);
+        job->image = RenderView(
+            [doc] {
+                if (doc) doc->GLDrawALL();
+            },
+            options);
+        job->elapsed = job->started.elapsed();
+        QMetaObject::invokeMethod(
+            this, [this, job] { ShowRender(job); }, Qt::QueuedConnection);
     });
-    RepBmp = im;
-    Label2->setText(QStringLiteral("描画完了：") + DurationText(t0.elapsed()));
+    Panel1->update(); // the last image where the new view puts it
+}
+
+// Only the latest render is shown, and only when it was not cancelled.
+void TForm1::ShowRender(const std::shared_ptr<TRenderJob>& job) {
+    if (job != renderJob_ || job->shown || job->image.isNull()) return;
+    job->shown = true;
+    RepBmp = job->image;
+    repX1_ = job->x1;
+    repY2_ = job->y2;
+    repScale_ = job->scale;
+    if (WrkBmp.isNull()) im = RepBmp; // a drag goes on with its snapshot
+    Label2->setText(QStringLiteral("描画完了：") + DurationText(job->elapsed) + renderNote_);
+    renderNote_.clear();
     Panel1->update();
+}
+
+void TForm1::FinishRender() {
+    renderThread_.waitForDone();
+    if (renderJob_) ShowRender(renderJob_);
+}
+
+void TForm1::StopRender() {
+    if (renderJob_) renderJob_->cancel = true;
+    renderThread_.waitForDone();
+}
+
+// RepBmp's pixel (px, py) shows the drawing point (repX1_ + px / s0, repY2_ - py / s0), which
+// the view puts at ((x - ViewX1) s, (ViewY2 - y) s): RepBmp scaled by s / s0 and moved. While
+// the view is the one drawn, or only resized (the top-left point kept), it stays where it is.
+QImage TForm1::Preview(QSize size) const {
+    const QPointF offset((repX1_ - ViewX1) * ViewScale, (ViewY2 - repY2_) * ViewScale);
+    return OnWhite(size, RepBmp, offset, ViewScale / repScale_);
 }
 
 void TForm1::Panel1Paint() {
     if (!WrkBmp.isNull()) return;
     ViewResizeKeepTopLeft(Panel1->width(), Panel1->height());
-    im = OnWhite(Panel1->size(), RepBmp, QPointF(0, 0));
+    im = Preview(Panel1->size());
 }
 
 void TForm1::BeginViewCommand(const QString& progress) {

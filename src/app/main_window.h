@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointF>
+#include <QThreadPool>
 
 #include <array>
 #include <memory>
@@ -51,8 +52,12 @@ public:
     void OpenRecentFile(const QString& fn);
     void ClearRecentFiles();
 
-    // Rendering and the view commands; each command ends in a full render.
+    // Rendering and the view commands; each command ends in a full render. A render runs off
+    // the GUI thread; until it is ready the panel shows the last finished one, moved and scaled
+    // to the view, and a newer command cancels it.
     void dispDraw();
+    // Waits for the render in progress and shows it, as the event loop does when it is ready.
+    void FinishRender();
     void Panel1Paint();
     void dispBai(double px, double py, double bai);
     void dispMove(double x, double y);
@@ -110,6 +115,8 @@ public:
     TViewSwitches Switches;
     QString ref_file;
     int JwType = JwNone;
+    // Threads a render draws its bands on; 0 one for each core.
+    int RenderThreadCount = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -132,6 +139,13 @@ private:
     TJwDocument* Document(int kind) const;
     void BeginViewCommand(const QString& progress);
     double WheelFactor(bool towardsUser) const;
+    // One render of the view of its time, on the render thread.
+    struct TRenderJob;
+    void ShowRender(const std::shared_ptr<TRenderJob>& job);
+    // Cancels the render in progress and waits until it has stopped; nothing of it is shown.
+    void StopRender();
+    // RepBmp where the current view puts what it shows, on white, in a panel of size.
+    QImage Preview(QSize size) const;
 
     // Where the mouse last was over the panel, for zooming by keys.
     QPointF lastMousePos_;
@@ -142,4 +156,12 @@ private:
     TDocuments docs_;
     std::unique_ptr<TgraAttribute> graAtt_;
     bool closed_ = false;
+    // The latest render; the one thread renders run on, one after the other, so that a new one
+    // starts once the cancelled one has stopped.
+    std::shared_ptr<TRenderJob> renderJob_;
+    QThreadPool renderThread_;
+    // The view RepBmp was drawn for: its top-left drawing point and its scale.
+    double repX1_ = 0, repY2_ = 0, repScale_ = 1;
+    // Said after the status of the next render shown.
+    QString renderNote_;
 };

@@ -61,4 +61,10 @@ public:
     // every point goes through m before it reaches the canvas.
     virtual void DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
                            const QTransform& m) = 0;
+
+    // Whether whatever is outlined with the current stroke, or marked as a dot, wholly within the
+    // screen rows top..bottom leaves every pixel as it is. A canvas that paints one band of an
+    // image drawn in bands says so of rows beyond its band, so that the drawing surface need not
+    // work such shapes out point by point.
+    virtual bool MissesRows(double /*top*/, double /*bottom*/) const { return false; }
 };

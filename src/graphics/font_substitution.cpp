@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <mutex>
+
 namespace {
 
 constexpr const char16_t* kIpaGothic = u"IPAGothic";
@@ -80,7 +82,10 @@ QString Resolve(const QString& name) {
 } // namespace
 
 QString SubstituteFontFamily(const QString& drawingName) {
+    // The bands of a render look fonts up at the same time.
+    static std::mutex mutex;
     static QHash<QString, QString> resolved;
+    const std::lock_guard lock(mutex);
     const auto it = resolved.constFind(drawingName);
     if (it != resolved.constEnd()) return *it;
     return *resolved.insert(drawingName, Resolve(drawingName));

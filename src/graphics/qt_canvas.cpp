@@ -30,6 +30,32 @@ QtCanvas::QtCanvas(QPaintDevice& device)
     penOn_ = true;
 }
 
+QtCanvas::QtCanvas(QPaintDevice& device, const QRect& rows) : QtCanvas(device) {
+    bounds_ &= rows;
+    band_ = true;
+    painter_.setClipRect(bounds_);
+}
+
+// Not a number is never missed: whatever Qt makes of it, it makes of it as in one piece.
+bool QtCanvas::Misses(double top, double bottom, double margin) const {
+    return band_ && (bottom + margin < bounds_.top() || top - margin >= bounds_.bottom() + 1);
+}
+
+bool QtCanvas::Misses(const QPointF* pts, int n, double margin) const {
+    if (!band_ || n <= 0) return false;
+    double top = pts[0].y(), bottom = top;
+    for (int i = 1; i < n; ++i) {
+        top = std::min(top, pts[i].y());
+        bottom = std::max(bottom, pts[i].y());
+    }
+    return Misses(top, bottom, margin);
+}
+
+// A dot is a line of one pixel: the stroke reaches at least as far as one that thin.
+bool QtCanvas::MissesRows(double top, double bottom) const {
+    return Misses(top, bottom, Reach(Stroke{0, std::max(stroke_.thickness, 1.0)}));
+}
+
 QtCanvas::~QtCanvas() {
     painter_.end();
 }
@@ -56,12 +82,14 @@ void QtCanvas::DrawLine(QPointF a, QPointF b) {
 }
 
 void QtCanvas::DrawLine(QPointF a, QPointF b, const Stroke& stroke) {
+    if (Misses(std::min(a.y(), b.y()), std::max(a.y(), b.y()), Reach(stroke))) return;
     UsePen(stroke);
     painter_.drawLine(a, b);
     Settle();
 }
 
 void QtCanvas::DrawRect(const QRectF& r) {
+    if (Misses(r.top(), r.bottom(), Reach(stroke_))) return;
     UsePen(stroke_);
     UseNoBrush();
     painter_.drawRect(r);
@@ -69,6 +97,7 @@ void QtCanvas::DrawRect(const QRectF& r) {
 }
 
 void QtCanvas::DrawRoundRect(const QRectF& r, double rx, double ry) {
+    if (Misses(r.top(), r.bottom(), Reach(stroke_))) return;
     UsePen(stroke_);
     UseNoBrush();
     painter_.drawRoundedRect(r, rx, ry);
@@ -76,6 +105,7 @@ void QtCanvas::DrawRoundRect(const QRectF& r, double rx, double ry) {
 }
 
 void QtCanvas::DrawEllipse(const QRectF& r) {
+    if (Misses(r.top(), r.bottom(), Reach(stroke_))) return;
     UsePen(stroke_);
     UseNoBrush();
     painter_.drawEllipse(r);
@@ -83,6 +113,7 @@ void QtCanvas::DrawEllipse(const QRectF& r) {
 }
 
 void QtCanvas::DrawArc(QPointF centre, double rx, double ry, double startDeg, double sweepDeg) {
+    if (Misses(centre.y() - std::fabs(ry), centre.y() + std::fabs(ry), Reach(stroke_))) return;
     UsePen(stroke_);
     UseNoBrush();
     // QPainterPath angles run counter-clockwise on screen, ours clockwise; drawArc would round
@@ -96,12 +127,14 @@ void QtCanvas::DrawArc(QPointF centre, double rx, double ry, double startDeg, do
 }
 
 void QtCanvas::DrawPolyline(const QPointF* pts, int n) {
+    if (Misses(pts, n, Reach(stroke_))) return;
     UsePen(stroke_);
     painter_.drawPolyline(pts, n);
     Settle();
 }
 
 void QtCanvas::DrawPolygon(const QPointF* pts, int n) {
+    if (Misses(pts, n, Reach(stroke_))) return;
     UsePen(stroke_);
     UseNoBrush();
     painter_.drawPolygon(pts, n);
@@ -109,6 +142,7 @@ void QtCanvas::DrawPolygon(const QPointF* pts, int n) {
 }
 
 void QtCanvas::FillPolygon(const QPointF* pts, int n) {
+    if (Misses(pts, n, 2)) return; // antialiasing only
     UseFill();
     painter_.drawPolygon(pts, n);
     Settle();

@@ -20,6 +20,11 @@
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPaintDevice& device);
+    // A canvas that paints only the pixels of rows, a part of device, and leaves the rest as it
+    // is. A band of an image is drawn so, on a device of the whole image, so that Qt lays every
+    // primitive out exactly as when it paints the whole image (a smaller device would cut lines
+    // at its edges first, and lay their pixels out again from there).
+    QtCanvas(QPaintDevice& device, const QRect& rows);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -40,8 +45,18 @@ public:
                   const QTransform& m) override;
     void DrawImage(const QImage& img, const QRectF& source, const QRectF& target,
                    const QTransform& m) override;
+    bool MissesRows(double top, double bottom) const override;
 
 private:
+    // A band's canvas skips what cannot reach its rows: what spans the screen rows top..bottom
+    // with a stroke or antialiasing that reaches margin pixels beyond them. Qt would lay each
+    // such primitive out in full only to paint none of its pixels.
+    bool Misses(double top, double bottom, double margin) const;
+    bool Misses(const QPointF* pts, int n, double margin) const;
+    // How far a stroke reaches beyond its points at the most: a mitred join up to twice the
+    // thickness (Qt's default miter limit), round caps half of it, and antialiasing a pixel,
+    // with a pixel to spare.
+    static double Reach(const Stroke& stroke) { return 2 * stroke.thickness + 2; }
     // Outlines: the given stroke, nothing filled.
     void UsePen(const Stroke& stroke);
     void UseNoBrush();
@@ -70,6 +85,8 @@ private:
 
     QPainter painter_;
     QRect bounds_;
+    // Painting only the rows of a band.
+    bool band_ = false;
     // Painting pixels (a QImage), not a vector page (PDF, SVG).
     bool pixels_ = true;
     Stroke stroke_;

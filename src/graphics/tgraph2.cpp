@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -149,11 +150,38 @@ const FullTurnAngles& FullTurn() {
     return angles;
 }
 
+// Whether an ellipse about (cx, cy), optionally through a block, lies wholly in rows the canvas
+// leaves alone. Every point of the ellipse lies within its larger radius of the centre, so
+// within the square about the centre that wide, and through a block within the image of that
+// square, which an affine map makes the hull of the images of its corners.
+bool EllipseMissesRows(const TGraph2& g, double cx, double cy, double r, double h,
+                       const TBlockTransform* blk) {
+    const double reach = std::max(std::fabs(r), std::fabs(r * h));
+    double lo = cy - reach, hi = cy + reach;
+    if (blk) {
+        lo = std::numeric_limits<double>::infinity();
+        hi = -lo;
+        for (const double x : {cx - reach, cx + reach})
+            for (const double y : {cy - reach, cy + reach}) {
+                double mx, my;
+                blk->Map(x, y, mx, my);
+                lo = std::min(lo, my);
+                hi = std::max(hi, my);
+            }
+    }
+    double x, top, bottom;
+    TransPt(0, hi, x, top);
+    TransPt(0, lo, x, bottom);
+    return g.C->MissesRows(top, bottom);
+}
+
 // The 73 points of an ellipse, at the parameter angles unit(cos, sin) gives in turn, optionally
 // through a block. The same arithmetic as EllipsePt, with the tilt's cosine and sine taken once.
+// One that no pixel of the canvas can show is left out as one outside the view is.
 template <class UnitFn>
 int DrawEllipsePoints(TGraph2& g, double cx, double cy, double r, double h, double a, UnitFn unit,
                       const TBlockTransform* blk) {
+    if (EllipseMissesRows(g, cx, cy, r, h, blk)) return 1;
     const double cosA = std::cos(a), sinA = std::sin(a);
     return DrawWldPolyline(g, kEllipsePoints, [&](int i, double& x, double& y) {
         double c, s;

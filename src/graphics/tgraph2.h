@@ -2,6 +2,7 @@
 
 #include "graphics/canvas.h"
 
+#include <atomic>
 #include <vector>
 
 // The drawing surface of one repaint. Screen primitives (G…) take pixels and go straight to the
@@ -112,9 +113,17 @@ public:
     // The document's decoded pictures, kept from one render to the next; none decodes each
     // picture afresh at every placement.
     TPictureCache* Pictures = nullptr;
-    // What one render (one surface) may decode, in picture pixels: two of the largest pictures
-    // the decoder accepts. Past it pictures are drawn as their frames.
-    qint64 PictureBudget = qint64(128) << 20;
+    // What one render may decode, in picture pixels: two of the largest pictures the decoder
+    // accepts. Past it pictures are drawn as their frames. The surfaces of a render drawn in
+    // bands share the render's one budget; a surface on its own has its own.
+    static constexpr qint64 kPictureBudget = qint64(128) << 20;
+    std::atomic<qint64>* PictureBudget = &ownPictureBudget;
+    std::atomic<qint64> ownPictureBudget{kPictureBudget};
+
+    // Set by whoever started the render to stop it: the draw-all loops ask now and then and
+    // return early, leaving a part drawn that nobody is to show.
+    const std::atomic<bool>* CancelFlag = nullptr;
+    bool Cancelled() const { return CancelFlag && CancelFlag->load(std::memory_order_relaxed); }
 
     Canvas* C;
     // The font of the text run being laid out (GLAText2 sets it, GLAText1 draws with it).

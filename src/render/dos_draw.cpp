@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
+#include "render/draw_cancel.h"
 
 #include <cmath>
 #include <numbers>
@@ -95,17 +96,29 @@ TDrawPass BeginPass() {
     return pass;
 }
 
+// draw(e) for every record e of the table that is shown, in table order, until the render is
+// cancelled.
+template <class Table, class ShownFn, class DrawFn>
+void DrawTable(const Table& table, ShownFn shown, DrawFn draw) {
+    int i = 0;
+    for (const auto& e : table) {
+        if (CancelledAt(i++)) return;
+        if (shown(e)) draw(e);
+    }
+}
+
 // Lines, arcs, texts and points of a document, in table order.
 template <class Doc, class Renderer>
 void DrawRecords(const Doc& doc, Renderer& r, const TDrawPass& pass) {
-    for (const TEntJwcLine& e : doc.Lines())
-        if (pass.LineShown(e)) r.GLDrawLine(pass.dispmode, 0, e);
-    for (const TEntJwcArc2& e : doc.Arcs())
-        if (pass.LineShown(e)) r.GLDrawArc(pass.dispmode, 0, e);
-    for (const TEntJwcMoji2& e : doc.Texts())
-        if (pass.Shown(e.lay)) r.GLDrawMoji(pass.dispmode, 0, e);
-    for (const TEntJwcTen& e : doc.Points())
-        if (pass.Shown(e.lay)) r.GLDrawTen(pass.dispmode, 0, e);
+    const auto lineShown = [&pass](const auto& e) { return pass.LineShown(e); };
+    const auto shown = [&pass](const auto& e) { return pass.Shown(e.lay); };
+    DrawTable(doc.Lines(), lineShown,
+              [&](const TEntJwcLine& e) { r.GLDrawLine(pass.dispmode, 0, e); });
+    DrawTable(doc.Arcs(), lineShown,
+              [&](const TEntJwcArc2& e) { r.GLDrawArc(pass.dispmode, 0, e); });
+    DrawTable(doc.Texts(), shown,
+              [&](const TEntJwcMoji2& e) { r.GLDrawMoji(pass.dispmode, 0, e); });
+    DrawTable(doc.Points(), shown, [&](const TEntJwcTen& e) { r.GLDrawTen(pass.dispmode, 0, e); });
 }
 
 } // namespace
@@ -114,8 +127,9 @@ void TJwcRenderer::GLDrawALL() {
     if (!Graph || !GraAtt) return;
     const TDrawPass pass = BeginPass();
     DrawRecords(doc, *this, pass);
-    for (const TEntJwcVten& e : doc.VirtualPoints())
-        if (pass.Shown(e.lay)) GLDrawVten(pass.dispmode, 0, e);
+    DrawTable(
+        doc.VirtualPoints(), [&pass](const TEntJwcVten& e) { return pass.Shown(e.lay); },
+        [&](const TEntJwcVten& e) { GLDrawVten(pass.dispmode, 0, e); });
 }
 
 void TJwcRenderer::GLDrawLine(bool dispmode, Cardinal dcol, const TEntJwcLine& e) {

@@ -175,7 +175,7 @@ int TGraph2::GLImage(double x1, double y1, double x2, double y2, int Fm, const Q
                     const ScreenBox s = placed(full);
                     return HalvingsFor(full.width(), std::fabs(s.s2.x() - s.s1.x()));
                 },
-                PictureBudget);
+                *PictureBudget);
     if (pic.overBudget) {
         DrawFrame(*this, OnScreen(*this, box));
         return kDrawn;
@@ -221,7 +221,7 @@ int TGraph2::GLImage2(double x1, double y1, double x2, double y2, double drx, do
         (Pictures ? *Pictures : once)
             .Get(
                 path, [&](QSize full) { return HalvingsFor(full.width(), shownWidth); },
-                PictureBudget);
+                *PictureBudget);
     if (pic.overBudget) return frame();
     if (pic.image.isNull()) return kNoPicture;
     if (s.Framed()) return frame();

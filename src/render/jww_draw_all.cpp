@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
+#include "render/draw_cancel.h"
 
 #include <algorithm>
 
@@ -27,12 +28,16 @@ bool Visible(TEntJwwAttr att, bool hojof, AuxBy aux) {
     return !jww_pen::IsAuxiliary(att, aux == AuxBy::PenAndLineType);
 }
 
-// One pass over a kind's entities, from index 0 upwards.
+// One pass over a kind's entities, from index 0 upwards, until the render is cancelled.
 template <class Ent, class DrawFn>
 void DrawPass(const TJwwConstEntityList& list, bool hojof, AuxBy aux, DrawFn draw) {
-    ForEachEntity(list.Kind<Ent>(), [&](const Ent& e) {
-        if (Visible(e.att, hojof, aux)) draw(e);
-    });
+    const auto& kind = list.Kind<Ent>();
+    const int n = kind.Size();
+    const Ent* e = kind.a->data();
+    for (int i = 0; i < n; ++i) {
+        if (CancelledAt(i)) return;
+        if (Visible(e[i].att, hojof, aux)) draw(e[i]);
+    }
 }
 
 } // namespace
@@ -69,6 +74,7 @@ void TJwwRenderer::DrawStack(const TJwwConstEntityList& list, bool dispmode, boo
 // node without a definition.
 void TJwwRenderer::DrawBlockTree(bool dispmode, bool hojof) {
     for (int i = 0; i < doc.TreeSize(); ++i) {
+        if (CancelledAt(i)) return;
         const TEntJwwBlockTree& node = doc.EntBlockTree[i];
         CurGLayScale = jww_pen::GroupScale(doc.EntLgrp, node.att.nGLayer);
         const TEntJwwBlockDef* def = doc.DefinitionOf(node);

@@ -26,8 +26,12 @@ int HalvingsFor(int fullWidth, double shownWidth) {
     return k;
 }
 
-TPictureCache::Picture
-TPictureCache::Get(const QString& path, const std::function<int(QSize)>& halvings, qint64& budget) {
+// One picture is decoded at a time: a band that wants a picture another band is decoding waits
+// for it instead of decoding it as well.
+TPictureCache::Picture TPictureCache::Get(const QString& path,
+                                          const std::function<int(QSize)>& halvings,
+                                          std::atomic<qint64>& budget) {
+    const std::lock_guard lock(mutex);
     const QDateTime stamp = QFileInfo(path).lastModified();
     auto it = entries.find(path);
     if (it != entries.end() && it->stamp != stamp) {
@@ -91,6 +95,7 @@ void TPictureCache::EvictBeyondBudget() {
 }
 
 void TPictureCache::Clear() {
+    const std::lock_guard lock(mutex);
     entries.clear();
     keptPixels = 0;
 }

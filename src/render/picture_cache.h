@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 
 // Pictures decoded for one document: each file once for each size it is drawn at, so that a
 // picture placed many times, or drawn again on every repaint, is read and decoded once. What is
@@ -24,7 +26,9 @@ public:
     // The picture at path, halved as often as halvings(full size) says. A picture not yet kept at
     // that size is decoded when budget (pixels this render may still decode) is left, and its
     // pixels are taken from the budget.
-    Picture Get(const QString& path, const std::function<int(QSize)>& halvings, qint64& budget);
+    // Safe to call from several threads at once: the bands of one render share the cache.
+    Picture Get(const QString& path, const std::function<int(QSize)>& halvings,
+                std::atomic<qint64>& budget);
     void Clear();
 
 private:
@@ -38,6 +42,7 @@ private:
     void Keep(Entry& e, int halvings, const QImage& image);
     void EvictBeyondBudget();
 
+    std::mutex mutex;
     QHash<QString, Entry> entries;
     qint64 keptPixels = 0;
     quint64 clock = 0;

@@ -93,9 +93,9 @@ void DrawView(QPaintDevice& device, const std::function<void()>& draw) {
     draw();
 }
 
-QImage RenderView(const std::function<void()>& draw) {
+QImage RenderView(const std::function<void()>& draw, const TRenderOptions& options) {
     QImage image(Pixels(ViewW), Pixels(ViewH), QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) DrawView(image, draw);
+    if (!image.isNull() && !DrawBands(image, draw, options)) return QImage();
     return image;
 }
 
@@ -116,11 +116,15 @@ TJwFileUse UseJwFile(const QString& fn, const std::function<void(TJwDocument&)>&
 }
 
 TJwRender RenderJwFile(const QString& fn, QSize size) {
+    return RenderJwFile(fn, size, TRenderOptions());
+}
+
+TJwRender RenderJwFile(const QString& fn, QSize size, const TRenderOptions& options) {
     TJwRender r;
     TJwFileUse& opened = r; // the image stays as use leaves it
-    opened = UseJwFile(fn, [&r, size](TJwDocument& doc) {
+    opened = UseJwFile(fn, [&r, size, &options](TJwDocument& doc) {
         FitView(size);
-        r.image = RenderView([&doc] { doc.GLDrawALL(); });
+        r.image = RenderView([&doc] { doc.GLDrawALL(); }, options);
     });
     return r;
 }

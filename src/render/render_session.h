@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/band_render.h"
 #include "render/jw_document.h"
 
 #include <QImage>
@@ -48,9 +49,10 @@ TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size);
 // cleared with GraAtt's background, while draw runs.
 void DrawView(QPaintDevice& device, const std::function<void()>& draw);
 
-// One render of the view as the window makes it: DrawView onto an image of ViewW x ViewH pixels
-// (rounded). A view without pixels, or one too large to allocate, gives a null image.
-QImage RenderView(const std::function<void()>& draw);
+// One render of the view as the window makes it: as DrawView draws it, onto an image of
+// ViewW x ViewH pixels (rounded), in bands on the threads options asks for (DrawBands). A view
+// without pixels, one too large to allocate, or a cancelled render gives a null image.
+QImage RenderView(const std::function<void()>& draw, const TRenderOptions& options = {});
 
 // What became of opening a drawing file on its own.
 struct TJwFileUse {
@@ -73,3 +75,5 @@ struct TJwRender : TJwFileUse {
 // A drawing as the window shows it right after opening it in a panel of size pixels: UseJwFile
 // with the view fitted as OpenJwView fits it, then RenderView. Graph is restored afterwards.
 TJwRender RenderJwFile(const QString& fn, QSize size);
+// The same, rendered as options asks.
+TJwRender RenderJwFile(const QString& fn, QSize size, const TRenderOptions& options);

@@ -17,6 +17,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -43,20 +44,21 @@ int PageDpi(const TPaperFrame& frame) {
 class SavedView {
 public:
     SavedView() {
-        for (std::size_t i = 0; i < std::size(kViewState); ++i)
-            saved_[i] = *kViewState[i];
+        for (std::size_t i = 0; i < viewState_.size(); ++i)
+            saved_[i] = *viewState_[i];
     }
     ~SavedView() {
-        for (std::size_t i = 0; i < std::size(kViewState); ++i)
-            *kViewState[i] = saved_[i];
+        for (std::size_t i = 0; i < viewState_.size(); ++i)
+            *viewState_[i] = saved_[i];
     }
     SavedView(const SavedView&) = delete;
     SavedView& operator=(const SavedView&) = delete;
 
 private:
-    static constexpr double* kViewState[] = {&ViewW,  &ViewH,  &ViewScale, &ViewX1,
-                                             &ViewY1, &ViewX2, &ViewY2};
-    double saved_[std::size(kViewState)];
+    // The calling thread's view state (each thread has its own, so no constant addresses).
+    const std::array<double*, 7> viewState_ = {&ViewW,  &ViewH,  &ViewScale, &ViewX1,
+                                               &ViewY1, &ViewX2, &ViewY2};
+    std::array<double, 7> saved_;
 };
 
 // The paper size of the kinds that have paper codes; A4 landscape for the others.

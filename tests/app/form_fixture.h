@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "common/globals.h"
+#include "graphics/tgraph2.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A window over four stand-in documents in a temporary program folder.
 
 using CallLog = std::vector<std::string>;
+
+// Guards the call log, which a render may write while the test thread reads it.
+inline std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // Stands in for a document class: answers as told and logs every call with its kind's name.
 class FakeDocument : public TJwDocument {
@@ -32,7 +44,13 @@ public:
     }
     void SetGAttLayer() override { Record("SetGAttLayer", true); }
     void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
-    void GLDrawALL() override { Record("GLDrawALL", true); }
+    void GLDrawALL() override {
+        Record("GLDrawALL", true);
+        if (!drawsUntilCancelled) return;
+        while (!Graph->Cancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Record("GLDrawALL cancelled", true);
+    }
     bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override {
         if (!hasPaper) return false;
         x1 = paper[0];
@@ -48,11 +66,16 @@ public:
     bool checkResult = true;
     bool readResult = true;
     bool hasPaper = false;
+    // A render as long as a huge drawing's: it ends only when it is cancelled.
+    std::atomic<bool> drawsUntilCancelled = false;
     QStringList skipped;
     double paper[4] = {};
 
 private:
+    // The window draws on a thread of its own, so a render may log while the test thread opens
+    // the next file; a test reads the log once the render has finished (FinishRender).
     bool Record(const char* call, bool result) {
+        const std::lock_guard lock(LogMutex());
         log_.push_back(name_ + "." + call);
         return result;
     }
@@ -89,6 +112,8 @@ protected:
             docs[i] = std::move(doc);
         }
         auto form = std::make_unique<TestForm>(paths, std::move(docs));
+        // One band, so that a render is one GLDrawALL in the log.
+        form->RenderThreadCount = 1;
         log.clear();
         return form;
     }
@@ -99,6 +124,17 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
         return path;
+    }
+
+    // Waits until a render has logged call, as a render that has begun to draw.
+    void WaitUntilLogged(const std::string& call) {
+        for (;;) {
+            {
+                const std::lock_guard lock(LogMutex());
+                if (std::find(log.begin(), log.end(), call) != log.end()) return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     QTemporaryDir tmp;

@@ -159,6 +159,7 @@ TEST_F(MainWindowTest, ExtensionChoosesTheDocument) {
         auto form = MakeForm();
         const QString fn = MakeFile(c.file);
         form->JwFileOpen(fn);
+        form->FinishRender();
         EXPECT_EQ(form->JwType, c.kind) << c.file;
         if (c.kind == TForm1::JwNone) {
             EXPECT_TRUE(log.empty()) << c.file;
@@ -175,6 +176,7 @@ TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {
     auto form = MakeForm();
     const QString fn = MakeFile("plan.jww");
     form->JwFileOpen(fn);
+    form->FinishRender();
     EXPECT_EQ(log, CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
                             "jws.DataFree", "jww.FileIn", "jww.FileColorSet", "jww.FileLtypeSet",
                             "jww.SetGAttLayer", "jww.GetMinMaxZahyo", "jww.GLDrawALL"}));
@@ -186,10 +188,12 @@ TEST_F(MainWindowTest, FailedCheckChangesNothing) {
     auto form = MakeForm();
     const QString first = MakeFile("first.jwc");
     form->JwFileOpen(first);
+    form->FinishRender();
     fakes[2]->checkResult = false;
     log.clear();
 
     form->JwFileOpen(MakeFile("broken.jww"));
+    form->FinishRender();
     EXPECT_EQ(log, CallLog({"jww.FileCheck"}));
     EXPECT_EQ(form->JwType, TForm1::JwJwc);
     EXPECT_EQ(CurFileName, first);
@@ -201,6 +205,7 @@ TEST_F(MainWindowTest, PartlyReadFileWarnsOnceAndStillOpens) {
     fakes[2]->readResult = false;
     const QString fn = MakeFile("damaged.jww");
     form->JwFileOpen(fn);
+    form->FinishRender();
     EXPECT_EQ(form->messages, QStringList({TForm1::kPartialReadMessage}));
     EXPECT_EQ(form->JwType, TForm1::JwJww);
     EXPECT_EQ(log.back(), "jww.GLDrawALL");
@@ -212,10 +217,12 @@ TEST_F(MainWindowTest, SkippedPicturesAreNamedOnTheStatusLine) {
     auto form = MakeForm();
     fakes[2]->skipped = QStringList({"bomb1.bmp", "bomb2.bmp"});
     form->JwFileOpen(MakeFile("bombs.jww"));
+    form->FinishRender();
     const QString status = form->Label2->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("描画完了："))) << qPrintable(status);
     EXPECT_TRUE(status.endsWith(QStringLiteral("bomb1.bmp、bomb2.bmp"))) << qPrintable(status);
     form->dispDraw();
+    form->FinishRender();
     EXPECT_FALSE(form->Label2->text().contains(QStringLiteral("bomb1.bmp")));
 }
 
@@ -229,6 +236,7 @@ TEST_F(MainWindowTest, FileTimeIsRoundedDownToTwoSeconds) {
     f.close();
 
     form->JwFileOpen(fn);
+    form->FinishRender();
     EXPECT_EQ(DateTimeToQt(CurFileTime), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 8)));
 }
 
@@ -257,6 +265,7 @@ TEST_F(MainWindowTest, ReferenceFileIsLookedForBesideEachDrawing) {
     QDir().mkpath(tmp.filePath("job"));
     MakeFile("job/MyVars.txt", "%%site\tTokyo\r\n");
     form->JwFileOpen(MakeFile("job/plan.jww"));
+    form->FinishRender();
     ASSERT_EQ(RefVarN, 1);
     EXPECT_EQ(RefVars[0].name, "%%site");
     EXPECT_EQ(RefVars[0].value, "Tokyo");

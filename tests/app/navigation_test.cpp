@@ -11,6 +11,8 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 
 // Navigation driven by real Qt mouse, wheel and key events on the offscreen window.
@@ -37,6 +39,7 @@ protected:
         QMouseEvent e(type, pos, global, type == QEvent::MouseMove ? Qt::NoButton : button, held,
                       mods);
         QApplication::sendEvent(form->Panel1, &e);
+        form->FinishRender(); // as a user who waits for the drawing
     }
 
     void Drag(Qt::MouseButton button, QPointF from, QPointF to) {
@@ -50,11 +53,13 @@ protected:
         QWheelEvent e(pos, form->Panel1->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->Panel1, &e);
+        form->FinishRender();
     }
 
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods);
         QApplication::sendEvent(form.get(), &e);
+        form->FinishRender();
     }
 
     double CentreX() const { return (ViewX1 + ViewX2) / 2; }
@@ -105,6 +110,7 @@ TEST_F(NavigationTest, RightDragDirectionsChooseTheCommand) {
 
 TEST_F(NavigationTest, RightDragToLowerLeftShowsThePaper) {
     form->JwFileOpen(MakeFile("a3.jww"));
+    form->FinishRender();
     fakes[2]->hasPaper = true;
     const double paper[4] = {-210, -148.5, 210, 148.5};
     std::copy(paper, paper + 4, fakes[2]->paper);
@@ -125,9 +131,11 @@ TEST_F(NavigationTest, RubberBandFollowsARightDrag) {
 
 TEST_F(NavigationTest, LeftDragPansWithALivePreviewOnWhite) {
     form->JwFileOpen(MakeFile("plan.jww"));
+    form->FinishRender();
     GraAtt->SetBackColor(1);
     SetViewCentre(0, 0, 2);
     form->dispDraw();
+    form->FinishRender();
     const int rendersBefore = Renders();
     const double x1 = ViewX1, y2 = ViewY2;
 
@@ -143,6 +151,74 @@ TEST_F(NavigationTest, LeftDragPansWithALivePreviewOnWhite) {
     EXPECT_DOUBLE_EQ(ViewY2, y2 + 10);
     EXPECT_EQ(Renders(), rendersBefore + 1);
     EXPECT_TRUE(form->WrkBmp.isNull());
+}
+
+// While a view command's render runs, the panel shows the last finished image where the new
+// view puts it: scaled by a zoom, moved by a pan. A newer command cancels the older, and only
+// its own render is shown.
+TEST_F(NavigationTest, TheLastImageStandsInUntilTheNewOneIsReady) {
+    form->JwFileOpen(MakeFile("plan.jww"));
+    GraAtt->SetBackColor(1);
+    SetViewCentre(0, 0, 2);
+    form->dispDraw();
+    form->FinishRender();
+    form->Panel1Paint();
+    EXPECT_EQ(form->im.pixelColor(2, 2), QColor(Qt::black));
+
+    SetViewCentre(0, 0, 1); // half the scale: the black image shrinks to the middle
+    form->dispDraw();
+    form->Panel1Paint();
+    EXPECT_EQ(form->im.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(form->im.pixelColor(W / 4 + 2, H / 4 + 2), QColor(Qt::black));
+    EXPECT_EQ(form->im.pixelColor(W * 3 / 4 - 2, H * 3 / 4 - 2), QColor(Qt::black));
+    EXPECT_EQ(form->im.pixelColor(W * 3 / 4 + 2, H / 2), QColor(Qt::white));
+
+    form->dispMove(W / 4, 0); // and a pan before that render is shown: the middle goes left
+    form->Panel1Paint();
+    EXPECT_EQ(form->im.pixelColor(2, H / 2), QColor(Qt::black));
+    EXPECT_EQ(form->im.pixelColor(W / 2 - 2, H / 2), QColor(Qt::black));
+    EXPECT_EQ(form->im.pixelColor(W / 2 + 2, H / 2), QColor(Qt::white));
+
+    form->FinishRender();
+    form->Panel1Paint();
+    for (const QPoint p : {QPoint(2, 2), QPoint(int(W) - 3, int(H) - 3)})
+        EXPECT_EQ(form->im.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    EXPECT_TRUE(form->Label2->text().startsWith(QStringLiteral("描画完了：")))
+        << qPrintable(form->Label2->text());
+}
+
+// A render that would run for long is cancelled, and waited for, before the documents change
+// for the next file and before the window closes.
+TEST_F(NavigationTest, OpeningOrClosingStopsTheRunningRenderFirst) {
+    const auto clearLog = [this] {
+        const std::lock_guard lock(LogMutex());
+        log.clear();
+    };
+    const auto startLongRender = [&](const std::function<void()>& start) {
+        form->FinishRender();
+        clearLog();
+        fakes[2]->drawsUntilCancelled = true;
+        start();
+        WaitUntilLogged("jww.GLDrawALL");
+        fakes[2]->drawsUntilCancelled = false;
+        clearLog();
+    };
+    const auto expectStoppedBeforeFreed = [this] {
+        const auto at = [this](const char* call) {
+            return std::find(log.begin(), log.end(), call) - log.begin();
+        };
+        EXPECT_LT(at("jww.GLDrawALL cancelled"), at("jww.DataFree"));
+        EXPECT_LT(at("jww.DataFree"), std::ssize(log));
+    };
+    startLongRender([this] { form->JwFileOpen(MakeFile("big.jww")); });
+    form->JwFileOpen(MakeFile("next.jww"));
+    form->FinishRender();
+    expectStoppedBeforeFreed();
+    EXPECT_EQ(Renders(), 1); // the next file's
+
+    startLongRender([this] { form->dispDraw(); });
+    form->close();
+    expectStoppedBeforeFreed();
 }
 
 TEST_F(NavigationTest, WheelZoomsAboutTheCursor) {
@@ -213,11 +289,13 @@ TEST_F(NavigationTest, StatusBarShowsTheCursorAndTheRenderTime) {
     Mouse(QEvent::MouseMove, Qt::NoButton, {W / 2 + 25, H / 2 + 7});
     EXPECT_EQ(form->Label2->text(), QStringLiteral("X:12.5，Y:-3.5"));
     form->dispDraw();
+    form->FinishRender();
     EXPECT_TRUE(form->Label2->text().startsWith(QStringLiteral("描画完了：")));
 }
 
 TEST_F(NavigationTest, ResizeKeepsTheTopLeftPointWithoutRendering) {
     form->JwFileOpen(MakeFile("plan.jww"));
+    form->FinishRender();
     const int renders = Renders();
     const double x1 = ViewX1, y2 = ViewY2, s = ViewScale;
     form->resize(800, 600);

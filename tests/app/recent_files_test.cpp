@@ -141,6 +141,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItOrDropsItWhenGone) {
         form->JwFileOpen(fn);
     ASSERT_EQ(form->RecentFiles.Files(), QStringList({site, gone, plan}));
 
+    form->FinishRender();
     log.clear();
     Entry(*form, 2)->trigger();
     QApplication::processEvents(); // the replaced entries are deleted now
@@ -151,6 +152,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItOrDropsItWhenGone) {
     EXPECT_TRUE(form->messages.isEmpty());
 
     ASSERT_TRUE(QFile::remove(gone));
+    form->FinishRender();
     log.clear();
     Entry(*form, 2)->trigger();
     QApplication::processEvents();

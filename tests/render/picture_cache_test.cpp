@@ -32,17 +32,17 @@ protected:
 // the budget spent nothing new is decoded.
 TEST_F(PictureCacheTest, DecodesOncePerFileAndSize) {
     const QString path = Picture("dwg/pic.png", 40, 20);
-    qint64 budget = 10000;
+    std::atomic<qint64> budget = 10000;
     for (int i = 0; i < 3; ++i) {
         const TPictureCache::Picture p = cache.Get(path, Halvings(0), budget);
         EXPECT_EQ(p.image.size(), QSize(40, 20));
     }
-    EXPECT_EQ(budget, 10000 - 800);
+    EXPECT_EQ(budget.load(), 10000 - 800);
 
     const TPictureCache::Picture half = cache.Get(path, Halvings(1), budget);
     EXPECT_EQ(half.image.size(), QSize(20, 10));
     EXPECT_EQ(half.full, QSize(40, 20));
-    EXPECT_EQ(budget, 10000 - 1600);
+    EXPECT_EQ(budget.load(), 10000 - 1600);
 
     QThread::msleep(20); // a file time that differs from the first one
     Picture("dwg/pic.png", 30, 30);
@@ -57,7 +57,7 @@ TEST_F(PictureCacheTest, DecodesOncePerFileAndSize) {
 
     const qint64 before = budget = 100;
     EXPECT_TRUE(cache.Get(Path("dwg/missing.png"), Halvings(0), budget).image.isNull());
-    EXPECT_EQ(budget, before);
+    EXPECT_EQ(budget.load(), before);
 }
 
 // A picture drawn much smaller than its pixels is kept, and drawn, at the size it is shown.
@@ -69,7 +69,7 @@ TEST_F(PictureCacheTest, ASurfaceDrawsThePictureAtTheSizeShown) {
     EXPECT_EQ(canvas.calls, Calls({"Image(100x50,0 0,100 50,50 50,150 100,[1 0 0 1 0 0])"}));
 
     // Past the budget a picture not yet decoded is drawn as its frame.
-    g.PictureBudget = 0;
+    *g.PictureBudget = 0;
     Picture("dwg/other.png", 40, 20);
     canvas.Forget();
     EXPECT_EQ(g.GLImage(0, -5, 10, 5, 1, "other.png"), 0);
@@ -105,7 +105,8 @@ TEST_F(PictureCacheTest, ManyPlacementsDecodeOnce) {
         Graph = &surface;
         doc.GLDrawALL();
         Graph = &g;
-        EXPECT_EQ(surface.PictureBudget, (qint64(128) << 20) - 40 * 20) << outer << "x" << inner;
+        EXPECT_EQ(surface.PictureBudget->load(), (qint64(128) << 20) - 40 * 20)
+            << outer << "x" << inner;
         return image;
     };
     EXPECT_EQ(render(20, 10), render(2, 1));

@@ -81,11 +81,16 @@ protected:
         return d;
     }
 
-    // Writes d with the drawing's own writer and renders the file.
+    // Writes d with the drawing's own writer and renders the file, in one piece and in bands
+    // on several threads, which must give the same pixels.
     void ExpectGolden(TJwwData& d, const QString& name) {
         ASSERT_TRUE(d.AddEntPost());
-        const TJwRender r = RenderJwFile(Save(d), kSize);
+        const QString path = Save(d);
+        const TJwRender r = RenderJwFile(path, kSize, {.threads = 1});
         ASSERT_EQ(r.result, TOpenResult::Complete) << qPrintable(r.error);
+        for (const int threads : {2, 7})
+            EXPECT_TRUE(RenderJwFile(path, kSize, {.threads = threads}).image == r.image)
+                << threads << " threads";
         const QImage actual = r.image.convertToFormat(QImage::Format_ARGB32);
         const QString golden =
             QStringLiteral(RUROZU_FIXTURES_DIR "/golden/") + name + QStringLiteral(".png");

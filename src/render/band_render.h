@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+#include <atomic>
+#include <functional>
+
+// How one render of the view runs.
+struct TRenderOptions {
+    // Threads that draw bands of the image at once; 0 means one for each core. One draws the
+    // whole image in one piece on the calling thread.
+    int threads = 0;
+    // Once set (by any thread), the render stops early and its image is not to be shown.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// The threads options asks for: its own count, or the processor's cores; at least 1.
+int RenderThreads(const TRenderOptions& options);
+
+// Draws the view of the calling thread into image, which has its size: the image is cut into
+// bands of whole rows, one for each thread. Every band sees the whole view and is drawn by draw,
+// from start to end, on a surface of its own (Graph while draw runs), over a canvas of the whole
+// image that paints only the band's rows, and on a thread given a copy of the caller's state
+// (CopyGlobals); so each band holds what the same rows hold when the image is drawn in one
+// piece, and the drawing order within it is unchanged. The calling thread draws bands too, and
+// returns when all are drawn. draw runs on several threads at once and may only read what they
+// share (the document, GraAtt). False when the render was cancelled.
+bool DrawBands(QImage& image, const std::function<void()>& draw, const TRenderOptions& options);
