@@ -22,7 +22,9 @@ constexpr int kMaxEntries = 32;
 
 struct LinePattern {
     int seg = 0;
-    double pa[kMaxEntries] = {};
+    // The first seg entries; the rest is never read, and left unset because a pattern is looked
+    // up for every line drawn.
+    double pa[kMaxEntries];
     double amp = 0;
 };
 
@@ -41,13 +43,10 @@ std::optional<LinePattern> VisiblePattern(int typ) {
     if (p.seg == 0) return std::nullopt;
     const double pit = GraAtt->GetAttrTyppit(typ);
     if (!std::isfinite(pit) || !(pit * ViewScale > 2)) return std::nullopt;
-    double pat[kMaxEntries] = {};
-    GraAtt->GetAttrTyppat(typ, pat);
+    GraAtt->GetAttrTyppat(typ, p.pa);
     double sum = 0;
-    for (int i = 0; i < p.seg; ++i) {
-        p.pa[i] = pat[i];
-        sum += std::fabs(pat[i]);
-    }
+    for (int i = 0; i < p.seg; ++i)
+        sum += std::fabs(p.pa[i]);
     p.amp = GraAtt->GetAttrTypamp(typ);
     if (!std::isfinite(sum) || !std::isfinite(p.amp) || !(sum * ViewScale > 2)) {
         return std::nullopt;
@@ -85,9 +84,9 @@ struct Phase {
 
 // Lays the pattern along (x1, y1)-(x2, y2) from phase ph and leaves ph where the segment ends.
 // Every dash is its own clipped line; a random line zigzags amp to either side of the axis,
-// gaps included, and comes back to the axis at the end.
+// gaps included, and comes back to the axis at the end. Without draw only ph moves on.
 void WalkPattern(TGraph2& g, const LinePattern& p, double x1, double y1, double x2, double y2,
-                 double lenPx, Phase& ph) {
+                 double lenPx, Phase& ph, bool draw) {
     double len = Dist2P(x1, y1, x2, y2);
     const double th = VecAngle(x2 - x1, y2 - y1);
     const double ux = std::cos(th), uy = std::sin(th);
@@ -107,10 +106,10 @@ void WalkPattern(TGraph2& g, const LinePattern& p, double x1, double y1, double 
                 ox += p.amp * std::cos(side);
                 oy += p.amp * std::sin(side);
             }
-            g.GLLine(qx, qy, ox, oy);
+            if (draw) g.GLLine(qx, qy, ox, oy);
             qx = ox;
             qy = oy;
-        } else if (e >= 0) {
+        } else if (e >= 0 && draw) {
             g.GLLine(cx, cy, nx, ny);
         }
         cx = nx;
@@ -187,7 +186,11 @@ int TGraph2::GLLineDT(int lay, int typ, double x1, double y1, double x2, double 
                        std::fabs(LastY - y1) <= kTiny && LastSeg >= 0 && LastSeg < p->seg;
     Phase ph;
     if (joins) ph = {LastSeg, LastLen};
-    WalkPattern(*this, *p, x1, y1, x2, y2, Dist2P(sx1, sy1, sx2, sy2), ph);
+    // A line no pixel of the canvas shows is walked only for where its pattern ends, which the
+    // next line may continue.
+    const double reach = IsRandom(*p) ? std::fabs(p->amp) : 0;
+    const bool draw = !RowsMissed(std::min(y1, y2) - reach, std::max(y1, y2) + reach);
+    WalkPattern(*this, *p, x1, y1, x2, y2, Dist2P(sx1, sy1, sx2, sy2), ph, draw);
     LastLay = lay;
     LastTyp = typ;
     LastX = x2;

@@ -226,7 +226,7 @@ int TGraph2::GLSolid() {
     const int n = std::min(WldPtN, static_cast<int>(WldPts.size() / 2));
     if (n <= 2) return 3;
     // A damaged solid has nowhere to be drawn.
-    if (!WorldFinite(n)) return 1;
+    if (!WorldFinite(n) || WldPtsRowsMissed(n)) return 1;
     std::vector<QPointF>& pts = SolidPts;
     ClosedWorldPolygon(n, pts);
     if (AllBeyondOneEdge(pts)) return 1;

@@ -157,22 +157,16 @@ const FullTurnAngles& FullTurn() {
 bool EllipseMissesRows(const TGraph2& g, double cx, double cy, double r, double h,
                        const TBlockTransform* blk) {
     const double reach = std::max(std::fabs(r), std::fabs(r * h));
-    double lo = cy - reach, hi = cy + reach;
-    if (blk) {
-        lo = std::numeric_limits<double>::infinity();
-        hi = -lo;
-        for (const double x : {cx - reach, cx + reach})
-            for (const double y : {cy - reach, cy + reach}) {
-                double mx, my;
-                blk->Map(x, y, mx, my);
-                lo = std::min(lo, my);
-                hi = std::max(hi, my);
-            }
-    }
-    double x, top, bottom;
-    TransPt(0, hi, x, top);
-    TransPt(0, lo, x, bottom);
-    return g.C->MissesRows(top, bottom);
+    if (!blk) return g.RowsMissed(cy - reach, cy + reach);
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const double x : {cx - reach, cx + reach})
+        for (const double y : {cy - reach, cy + reach}) {
+            double mx, my;
+            blk->Map(x, y, mx, my);
+            lo = std::min(lo, my);
+            hi = std::max(hi, my);
+        }
+    return g.RowsMissed(lo, hi);
 }
 
 // The 73 points of an ellipse, at the parameter angles unit(cos, sin) gives in turn, optionally
@@ -452,7 +446,27 @@ void TGraph2::GLPenSet(int lay, int col, int /*typ*/, double wid, Cardinal dcol)
     br0.color = pen; // dots keep the pen colour
 }
 
+bool TGraph2::RowsMissed(double lo, double hi) const {
+    double x, top, bottom;
+    TransPt(0, hi, x, top);
+    TransPt(0, lo, x, bottom);
+    return C->MissesRows(top, bottom);
+}
+
+bool TGraph2::WldPtsRowsMissed(int n) const {
+    const double* p = WldPts.constData();
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(p[2 * i]) || !std::isfinite(p[2 * i + 1])) return false;
+        lo = std::min(lo, p[2 * i + 1]);
+        hi = std::max(hi, p[2 * i + 1]);
+    }
+    return n > 0 && RowsMissed(lo, hi);
+}
+
 int TGraph2::GLLine(double x1, double y1, double x2, double y2) {
+    if (std::isfinite(x1) && std::isfinite(x2) && RowsMissed(std::min(y1, y2), std::max(y1, y2)))
+        return 1;
     if (ViewClip(x1, y1, x2, y2) == 2) return 1;
     return DotOrDraw(*this, x1, y1, x2, y2,
                      [this](double a, double b, double c, double d) { GLine(a, b, c, d); });
@@ -503,7 +517,7 @@ int TGraph2::GLPolyline() {
         common &= code;
         any |= code;
     }
-    if (common != 0) return 1;
+    if (common != 0 || WldPtsRowsMissed(n)) return 1;
     return any == 0 ? DrawInsidePolyline(*this, n) : DrawClippedPolyline(*this, n);
 }
 

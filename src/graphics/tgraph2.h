@@ -55,6 +55,13 @@ public:
     // A dot at the drawing point when it lies inside the view: what a primitive becomes when it
     // spans at most two pixels.
     void GLDotIfInside(double x, double y);
+    // Whether what lies between the drawing heights lo and hi is drawn on rows the canvas leaves
+    // alone (Canvas::MissesRows): a band of a render drawn in bands skips working such shapes
+    // out. False when either is not a number.
+    bool RowsMissed(double lo, double hi) const;
+    // The same of the first n points of WldPts; false when any of their coordinates is not
+    // finite.
+    bool WldPtsRowsMissed(int n) const;
 
     // Line-type patterns laid along the geometry in drawing units; a pattern continues from one
     // call to the next when the segment starts where the last one of the same layer and type

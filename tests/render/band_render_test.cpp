@@ -65,6 +65,31 @@ TEST(BandRenderTest, AnyNumberOfThreadsDrawsTheImageOfOne) {
     }
 }
 
+// A line type's pattern runs on from one segment of a chain to the next. The chain starts in the
+// top band and goes on into the bottom one: the band that shows only the later segments must lay
+// them from where the earlier ones, which it leaves undrawn, left the pattern.
+TEST(BandRenderTest, PatternsRunOnIntoBandsThatShowOnlyTheirEnd) {
+    ResetGlobals();
+    TgraAttribute att;
+    att.SetDisplayMode(true);
+    att.SetDefaultLtype();
+    GraAtt = &att;
+    ViewW = 200;
+    ViewH = 101;
+    SetViewCentre(0, 0, 10);
+    const double chain[][2] = {{-8, 4}, {-2, 4.26}, {1, -4.4}, {7, -4.14}};
+    const auto draw = [&chain] {
+        Graph->GLPenSet(0, 1, 2, 0);
+        Graph->GLSetDT();
+        for (int i = 1; i < 4; ++i)
+            Graph->GLLineDT(0, 2, chain[i - 1][0], chain[i - 1][1], chain[i][0], chain[i][1]);
+    };
+    const QImage whole = RenderView(draw, {.threads = 1});
+    ASSERT_FALSE(whole.isNull());
+    ExpectSamePixels(RenderView(draw, {.threads = 2}), whole);
+    ResetGlobals();
+}
+
 // Each thread opens, fits and draws its own drawing at its own size again and again while the
 // other does the same: the view state, the attribute table, the scales and the point buffers of
 // one never reach the other.
