@@ -7,7 +7,6 @@
 #include "process_memory.h"
 
 #include "dxf/jww_dxf_export.h"
-#include "jww/jww_contents.h"
 #include "jww/jww_data.h"
 
 #include <benchmark/benchmark.h>
@@ -23,12 +22,10 @@ QTemporaryDir& Folder() {
 }
 
 void BM_ReadAndExtents(benchmark::State& state) {
-    const QString& path = MillionDrawingPath();
     for (auto _ : state) {
-        TJwwData d;
-        d.BindImageExr = true;
-        if (!d.FileIn(path)) state.SkipWithError("the drawing did not open");
-        benchmark::DoNotOptimize(ExtentsOf(ContentsOf(d)));
+        const std::optional<TExtentsBox> box = ReadMillionDrawingAndExtents();
+        if (!box) state.SkipWithError("the drawing did not open");
+        benchmark::DoNotOptimize(box);
     }
     state.SetItemsProcessed(state.iterations() * kMillionEntities);
 }

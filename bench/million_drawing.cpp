@@ -1,5 +1,6 @@
 #include "million_drawing.h"
 
+#include "jww/jww_contents.h"
 #include "jww/jww_data.h"
 
 #include <QTemporaryDir>
@@ -85,4 +86,11 @@ struct DrawingFile {
 const QString& MillionDrawingPath() {
     static const DrawingFile file;
     return file.path;
+}
+
+std::optional<TExtentsBox> ReadMillionDrawingAndExtents() {
+    TJwwData d;
+    d.BindImageExr = true;
+    if (!d.FileIn(MillionDrawingPath())) return std::nullopt;
+    return ExtentsOf(ContentsOf(d));
 }

@@ -4,9 +4,6 @@
 
 #include "million_drawing.h"
 
-#include "jww/jww_contents.h"
-#include "jww/jww_data.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -19,12 +16,10 @@
 namespace {
 
 void BM_FileInAndExtents(benchmark::State& state) {
-    const QString& path = MillionDrawingPath();
     for (auto _ : state) {
-        TJwwData d;
-        d.BindImageExr = true;
-        if (!d.FileIn(path)) state.SkipWithError("the drawing did not open");
-        benchmark::DoNotOptimize(ExtentsOf(ContentsOf(d)));
+        const std::optional<TExtentsBox> box = ReadMillionDrawingAndExtents();
+        if (!box) state.SkipWithError("the drawing did not open");
+        benchmark::DoNotOptimize(box);
     }
     state.SetItemsProcessed(state.iterations() * kMillionEntities);
 }
