@@ -11,9 +11,13 @@
 
 namespace {
 
+// Room for the significant digits of a number (17 at the most) and for a copy of fixed size that
+// starts within them (FltChars).
+constexpr int kDigitRoom = 32;
+
 // The significant digits of a scientific form "d.ddde[+-]xx" into digits, their count the
 // result, and the decimal exponent of the first.
-int ScientificDigits(const char* sci, const char* end, char (&digits)[17], int& exp) {
+int ScientificDigits(const char* sci, const char* end, char (&digits)[kDigitRoom], int& exp) {
     const char* e = std::find(sci, end, 'e');
     int n = 0;
     for (const char* q = sci; q != e; ++q)
@@ -29,7 +33,7 @@ int ScientificDigits(const char* sci, const char* end, char (&digits)[17], int& 
 // to 15 digits is that rounding already: a decimal of 15 digits comes back unchanged from a
 // double. A longer one rounds as a itself does, unless its 16th and last digit is a 5: the
 // digits tie where a itself need not, and a is rounded exactly instead.
-int Round15(double a, char (&digits)[17], int& exp) {
+int Round15(double a, char (&digits)[kDigitRoom], int& exp) {
     char sci[32];
     const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
     int n = ScientificDigits(sci, end, digits, exp);
@@ -65,14 +69,14 @@ int FltChars(double x, char* out, int& decimals) {
         out[0] = '0';
         return 1;
     }
-    char digits[17];
+    char digits[kDigitRoom];
     int exp = 0;
     const int nd = Round15(std::fabs(x), digits, exp);
 
     char* p = out;
     if (x < 0) *p++ = '-';
-    // Copies of a fixed 16 bytes (as TDxfByteBuffer::AppendShort): digits has 17, and out room
-    // for 48, of which a number takes at most 24.
+    // Copies of a fixed 16 bytes (as TDxfByteBuffer::AppendShort): they start at most 15 digits
+    // into digits, and out has room for 48, of which a number takes at most 24.
     const auto put = [&p](const char* s, int n) {
         std::memcpy(p, s, 16);
         p += n;

@@ -79,7 +79,12 @@ bool DrawBands(QImage& image, const std::function<void()>& draw, const TRenderOp
     image.bits(); // detached now, not by a band
     const auto r = std::make_shared<TBandRender>(image, draw, options, bands);
     for (int t = 1; t < bands; ++t)
-        QThreadPool::globalInstance()->start([r] { DrawUntaken(r); });
+        QThreadPool::globalInstance()->start([r] {
+            DrawUntaken(r);
+            // The pool's thread keeps nothing of this render, such as a pointer to its
+            // attribute table, for whatever it runs next.
+            ResetGlobals();
+        });
     DrawUntaken(r);
     std::unique_lock lock(r->mutex);
     r->allDrawn.wait(lock, [&r] { return r->drawn == r->bands; });

@@ -83,7 +83,7 @@ TEST_F(JwwExtentsTest, CurvesWidenTheBoxOnlyWhereTheyReachOut) {
         {tall, {0, 0, 100, 105}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.arc.start_x);
+        SCOPED_TRACE(double(row.arc.start_x)); // a copy: the record is packed
         doc.EntEnko.clear();
         doc.EntEnkoN = 0;
         Append(doc.EntEnko, doc.EntEnkoN, row.arc);
