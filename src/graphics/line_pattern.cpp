@@ -11,7 +11,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
-#include <optional>
 
 namespace {
 
@@ -32,26 +31,22 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The pattern of line type typ, or none when the line is drawn solid: a solid type, a pattern
-// spanning at most 2 pixels, or a damaged table. The entries' own sum is checked as well as
-// pit, since pit is stored apart from them and a walk over entries that add up to nothing
+// The pattern of line type typ into p; false when the line is drawn solid: a solid type, a
+// pattern spanning at most 2 pixels, or a damaged table. The entries' own sum is checked as well
+// as pit, since pit is stored apart from them and a walk over entries that add up to nothing
 // would never reach the end of the line.
-std::optional<LinePattern> VisiblePattern(int typ) {
-    if (!GraAtt) return std::nullopt;
-    LinePattern p;
+bool VisiblePattern(int typ, LinePattern& p) {
+    if (!GraAtt) return false;
     p.seg = std::clamp(GraAtt->GetAttrTypseg(typ), 0, kMaxEntries);
-    if (p.seg == 0) return std::nullopt;
+    if (p.seg == 0) return false;
     const double pit = GraAtt->GetAttrTyppit(typ);
-    if (!std::isfinite(pit) || !(pit * ViewScale > 2)) return std::nullopt;
+    if (!std::isfinite(pit) || !(pit * ViewScale > 2)) return false;
     GraAtt->GetAttrTyppat(typ, p.pa);
     double sum = 0;
     for (int i = 0; i < p.seg; ++i)
         sum += std::fabs(p.pa[i]);
     p.amp = GraAtt->GetAttrTypamp(typ);
-    if (!std::isfinite(sum) || !std::isfinite(p.amp) || !(sum * ViewScale > 2)) {
-        return std::nullopt;
-    }
-    return p;
+    return std::isfinite(sum) && std::isfinite(p.amp) && sum * ViewScale > 2;
 }
 
 bool IsRandom(const LinePattern& p) {
@@ -124,6 +119,38 @@ void WalkPattern(TGraph2& g, const LinePattern& p, double x1, double y1, double 
     }
 }
 
+// GLLineDT once the line type is looked up: p is its pattern, null when it has none to show.
+int PatternedLine(TGraph2& g, int lay, int typ, const LinePattern* p, double x1, double y1,
+                  double x2, double y2) {
+    if (!p || Visibility(*p) * ViewScale < 2 || !AllFinite({x1, y1, x2, y2})) {
+        return g.GLLine(x1, y1, x2, y2);
+    }
+    if (ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2) == 2) return 1;
+    double sx1, sy1, sx2, sy2;
+    g.GLTransPt(x1, y1, sx1, sy1);
+    g.GLTransPt(x2, y2, sx2, sy2);
+    if (std::fabs(sx2 - sx1) + std::fabs(sy2 - sy1) <= 2) {
+        g.GTen(sx1, sy1);
+        return 2;
+    }
+    const bool joins = lay == g.LastLay && typ == g.LastTyp && std::fabs(g.LastX - x1) <= kTiny &&
+                       std::fabs(g.LastY - y1) <= kTiny && g.LastSeg >= 0 && g.LastSeg < p->seg;
+    Phase ph;
+    if (joins) ph = {g.LastSeg, g.LastLen};
+    // A line no pixel of the canvas shows is walked only for where its pattern ends, which the
+    // next line may continue.
+    const double reach = IsRandom(*p) ? std::fabs(p->amp) : 0;
+    const bool draw = !g.RowsMissed(std::min(y1, y2) - reach, std::max(y1, y2) + reach);
+    WalkPattern(g, *p, x1, y1, x2, y2, Dist2P(sx1, sy1, sx2, sy2), ph, draw);
+    g.LastLay = lay;
+    g.LastTyp = typ;
+    g.LastX = x2;
+    g.LastY = y2;
+    g.LastSeg = ph.entry;
+    g.LastLen = ph.used;
+    return 0;
+}
+
 // About one chord per 2 pixels of arc, never more than 72 and never fewer than 2.
 int ChordCount(double sizePx) {
     if (!(sizePx / kMaxChords < 2)) return kMaxChords;
@@ -134,9 +161,9 @@ int ChordCount(double sizePx) {
 // through map(x, y), the pattern running on from chord to chord; at most dotPx pixels it becomes
 // a dot at (ox, oy).
 template <class MapFn>
-int PatternedChords(TGraph2& g, int lay, int typ, double sizePx, double dotPx, double ox, double oy,
-                    double cx, double cy, double r, double h, double a, double sa, double da,
-                    MapFn map) {
+int PatternedChords(TGraph2& g, int lay, int typ, const LinePattern& p, double sizePx, double dotPx,
+                    double ox, double oy, double cx, double cy, double r, double h, double a,
+                    double sa, double da, MapFn map) {
     if (sizePx <= dotPx) {
         g.GLDotIfInside(ox, oy);
         return 2;
@@ -151,7 +178,7 @@ int PatternedChords(TGraph2& g, int lay, int typ, double sizePx, double dotPx, d
         double x, y;
         ellipse.Next(x, y);
         map(x, y);
-        if (g.GLLineDT(lay, typ, px, py, x, y) != 1) allOutside = false;
+        if (PatternedLine(g, lay, typ, &p, px, py, x, y) != 1) allOutside = false;
         px = x;
         py = y;
     }
@@ -170,52 +197,28 @@ void TGraph2::GLSetDT() {
 }
 
 int TGraph2::GLLineDT(int lay, int typ, double x1, double y1, double x2, double y2) {
-    const std::optional<LinePattern> p = VisiblePattern(typ);
-    if (!p || Visibility(*p) * ViewScale < 2 || !AllFinite({x1, y1, x2, y2})) {
-        return GLLine(x1, y1, x2, y2);
-    }
-    if (ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2) == 2) return 1;
-    double sx1, sy1, sx2, sy2;
-    GLTransPt(x1, y1, sx1, sy1);
-    GLTransPt(x2, y2, sx2, sy2);
-    if (std::fabs(sx2 - sx1) + std::fabs(sy2 - sy1) <= 2) {
-        GTen(sx1, sy1);
-        return 2;
-    }
-    const bool joins = lay == LastLay && typ == LastTyp && std::fabs(LastX - x1) <= kTiny &&
-                       std::fabs(LastY - y1) <= kTiny && LastSeg >= 0 && LastSeg < p->seg;
-    Phase ph;
-    if (joins) ph = {LastSeg, LastLen};
-    // A line no pixel of the canvas shows is walked only for where its pattern ends, which the
-    // next line may continue.
-    const double reach = IsRandom(*p) ? std::fabs(p->amp) : 0;
-    const bool draw = !RowsMissed(std::min(y1, y2) - reach, std::max(y1, y2) + reach);
-    WalkPattern(*this, *p, x1, y1, x2, y2, Dist2P(sx1, sy1, sx2, sy2), ph, draw);
-    LastLay = lay;
-    LastTyp = typ;
-    LastX = x2;
-    LastY = y2;
-    LastSeg = ph.entry;
-    LastLen = ph.used;
-    return 0;
+    LinePattern p;
+    return PatternedLine(*this, lay, typ, VisiblePattern(typ, p) ? &p : nullptr, x1, y1, x2, y2);
 }
 
 int TGraph2::GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a,
                             double sa, double da) {
-    if (!VisiblePattern(typ)) return GLEllipseArc(cx, cy, r, h, a, sa, da);
+    LinePattern p;
+    if (!VisiblePattern(typ, p)) return GLEllipseArc(cx, cy, r, h, a, sa, da);
     if (!AllFinite({cx, cy, r, h, a, sa, da})) return 1;
     // The arc's length on screen, along the larger radius.
     double e = std::fabs(r * da);
     if (h > 1) e *= h;
     e *= ViewScale;
-    return PatternedChords(*this, lay, typ, e, 2, cx, cy, cx, cy, r, h, a, sa, da,
+    return PatternedChords(*this, lay, typ, p, e, 2, cx, cy, cx, cy, r, h, a, sa, da,
                            [](double&, double&) {});
 }
 
 int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, double h, double a,
                               double sa, double da, double bx, double by, double b1, double b2,
                               double b3, double b4, double sc) {
-    if (!VisiblePattern(typ)) {
+    LinePattern p;
+    if (!VisiblePattern(typ, p)) {
         return GLEllipseArcBL(cx, cy, r, h, a, sa, da, bx, by, b1, b2, b3, b4, sc);
     }
     // The size is the half-diagonal of the box around the transformed ellipse, from the images
@@ -229,6 +232,6 @@ int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, 
     if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, ux, uy, vx, vy})) return 1;
     const double g = std::hypot(Dist2P(ox, oy, ux, uy), Dist2P(ox, oy, vx, vy)) * ViewScale;
     return PatternedChords(
-        *this, lay, typ, g, 1, ox, oy, cx, cy, r, h, a, sa, da,
+        *this, lay, typ, p, g, 1, ox, oy, cx, cy, r, h, a, sa, da,
         [&](double& x, double& y) { BlkPt(x, y, sc, bx, by, b1, b2, b3, b4, x, y); });
 }
