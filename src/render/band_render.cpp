@@ -22,9 +22,12 @@ namespace {
 struct TBandRender {
     TBandRender(QImage& image, const std::function<void()>& draw, const TRenderOptions& options,
                 int bands)
-        : image(image), draw(draw), cancel(options.cancel), bands(bands), globals(CopyGlobals()) {}
+        : image(image), bits(image.bits()), draw(draw), cancel(options.cancel), bands(bands),
+          globals(CopyGlobals()) {}
 
-    QImage& image;
+    const QImage& image;
+    // Taken once here: QImage::bits() detaches, which writes to the image's shared data.
+    uchar* const bits;
     const std::function<void()>& draw;
     const std::atomic<bool>* cancel;
     const int bands;
@@ -46,7 +49,7 @@ QRect BandRows(const QImage& image, int i, int bands) {
 void DrawBand(TBandRender& r, int i) {
     // The image itself, for a painter of the band's own (an image takes one painter at a time)
     // that paints only the band's rows: nothing is copied together afterwards.
-    QImage whole(r.image.bits(), r.image.width(), r.image.height(), r.image.bytesPerLine(),
+    QImage whole(r.bits, r.image.width(), r.image.height(), r.image.bytesPerLine(),
                  r.image.format());
     AdoptGlobals(r.globals);
     QtCanvas canvas(whole, BandRows(r.image, i, r.bands));
@@ -76,7 +79,6 @@ int RenderThreads(const TRenderOptions& options) {
 
 bool DrawBands(QImage& image, const std::function<void()>& draw, const TRenderOptions& options) {
     const int bands = std::clamp(RenderThreads(options), 1, std::max(1, image.height()));
-    image.bits(); // detached now, not by a band
     const auto r = std::make_shared<TBandRender>(image, draw, options, bands);
     for (int t = 1; t < bands; ++t)
         QThreadPool::globalInstance()->start([r] {
