@@ -27,6 +27,50 @@ int ScientificDigits(const char* sci, const char* end, char (&digits)[kDigitRoom
     return n;
 }
 
+// Round15 for the magnitudes coordinates have (1e-8 up to 1e15), without a decimal conversion:
+// a * 10^(14 - e), e the decimal exponent of a, lies in [1e14, 1e15), the power of ten is exact,
+// and the product's rounding error, which a fused multiply-add gives exactly, tells on which
+// side of a half the exact product lies. 0 where that cannot be told: an exact tie, which the
+// decimal conversion rounds to even, or a magnitude beyond the exact powers of ten.
+int Round15ByProduct(double a, char (&digits)[kDigitRoom], int& exp) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // At most the decimal exponent, and at most one below it.
+    int e = int(std::floor(std::ilogb(a) * 0.30102999566398120));
+    double scaled = 0, p = 0;
+    for (int tries = 0;; ++tries) {
+        const int k = 14 - e;
+        if (k < 0 || k > 22 || tries == 2) return 0;
+        p = kPow10[k];
+        scaled = a * p;
+        if (scaled < 1e15) break;
+        ++e;
+    }
+    if (scaled < 1e14) return 0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole; // exact: scaled has few fraction bits
+    bool up;
+    if (fraction != 0.5) {
+        up = fraction > 0.5; // the error is below half a unit of scaled's last place
+    } else {
+        const double error = std::fma(a, p, -scaled);
+        if (error == 0) return 0;
+        up = error > 0;
+    }
+    auto m = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
+    if (m == 1'000'000'000'000'000ULL) { // 999…9.5 became 10^15
+        m /= 10;
+        ++e;
+    }
+    std::to_chars(digits, digits + kDigitRoom, m); // 15 digits
+    int n = 15;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    exp = e;
+    return n;
+}
+
 // The significant digits of a (> 0, normal) rounded to 15, without trailing zeros; their count
 // the result, and the decimal exponent of the first. They are taken from the shortest form that
 // reads back as a, which is much cheaper to find than an exact rounding. A shortest form of up
@@ -34,6 +78,7 @@ int ScientificDigits(const char* sci, const char* end, char (&digits)[kDigitRoom
 // double. A longer one rounds as a itself does, unless its 16th and last digit is a 5: the
 // digits tie where a itself need not, and a is rounded exactly instead.
 int Round15(double a, char (&digits)[kDigitRoom], int& exp) {
+    if (const int n = Round15ByProduct(a, digits, exp)) return n;
     char sci[32];
     const char* end = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific).ptr;
     int n = ScientificDigits(sci, end, digits, exp);

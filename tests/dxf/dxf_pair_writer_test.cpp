@@ -123,11 +123,12 @@ TEST(DxfPairWriter, RealFormatAgreesWithTheNumberRoutines) {
         const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
         ASSERT_EQ(QString::fromLatin1(RealText(v)), ReferenceReal(v)) << v;
     }
-    // Sixteen digits ending in 5, which tie in the shortest form but not in the double, and
-    // nines that carry into a new first digit.
-    for (const char* text :
-         {"0.1234567890123445", "1.000000000000005", "2.675000000000005", "9.999999999999995",
-          "99999999999999.95", "999999999999999.5", "0.00009999999999999996"}) {
+    // Sixteen digits ending in 5, which tie in the shortest form but not in the double, ties
+    // the double holds exactly (to even: down, then up), and nines that carry into a new first
+    // digit.
+    for (const char* text : {"0.1234567890123445", "1.000000000000005", "2.675000000000005",
+                             "9.999999999999995", "100000000000000.5", "100000000000001.5",
+                             "99999999999999.95", "999999999999999.5", "0.00009999999999999996"}) {
         const double v = StrToFltZ(text);
         for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
             ASSERT_EQ(QString::fromLatin1(RealText(w)), ReferenceReal(w)) << text;
