@@ -1,9 +1,9 @@
 #include "render/band_render.h"
 
 #include "common/globals.h"
-#include "graphics/gra_attribute.h"
 #include "graphics/qt_canvas.h"
 #include "graphics/tgraph2.h"
+#include "render/render_session.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -56,11 +56,7 @@ void DrawBand(TBandRender& r, int i) {
     TGraph2 graph(&canvas);
     graph.PictureBudget = &r.pictureBudget;
     graph.CancelFlag = r.cancel;
-    TGraph2* const outer = Graph;
-    Graph = &graph;
-    graph.GCls(GraAtt->GetBackColor());
-    r.draw();
-    Graph = outer;
+    DrawOn(graph, r.draw);
 }
 
 void DrawUntaken(const std::shared_ptr<TBandRender>& r) {

@@ -85,12 +85,16 @@ TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size) {
     return result;
 }
 
-void DrawView(QPaintDevice& device, const std::function<void()>& draw) {
-    QtCanvas canvas(device);
-    TGraph2 graph(&canvas);
+void DrawOn(TGraph2& graph, const std::function<void()>& draw) {
     const ScopedGlobal<TGraph2> current(Graph, &graph);
     graph.GCls(GraAtt->GetBackColor());
     draw();
+}
+
+void DrawView(QPaintDevice& device, const std::function<void()>& draw) {
+    QtCanvas canvas(device);
+    TGraph2 graph(&canvas);
+    DrawOn(graph, draw);
 }
 
 QImage RenderView(const std::function<void()>& draw, const TRenderOptions& options) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QPaintDevice;
+class TGraph2;
 class TgraAttribute;
 
 // What the viewer does to show a drawing, shared by the window and the command-line tool so that
@@ -45,8 +46,12 @@ TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn);
 // OpenJwStartup, and the view as a panel of size pixels shows the drawing then: fitted at 90 %.
 TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size);
 
-// Draws the view onto device as the window draws it: Graph drawing on a canvas of the device,
-// cleared with GraAtt's background, while draw runs.
+// Runs draw with graph as Graph, its canvas first cleared with GraAtt's background; Graph is
+// put back afterwards.
+void DrawOn(TGraph2& graph, const std::function<void()>& draw);
+
+// Draws the view onto device as the window draws it: DrawOn a surface over a canvas of the
+// device.
 void DrawView(QPaintDevice& device, const std::function<void()>& draw);
 
 // One render of the view as the window makes it: as DrawView draws it, onto an image of
