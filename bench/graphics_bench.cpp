@@ -2,7 +2,6 @@
 // clipping, the transform, the dot reduction and the Canvas indirection cost per primitive.
 
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/qt_canvas.h"
 #include "graphics/tgraph2.h"
@@ -56,17 +55,15 @@ const Scene& TheScene() {
     return scene;
 }
 
-void SetView(TgraAttribute& att) {
-    ResetGlobals();
-    att.SetDisplayMode(true);
-    GraAtt = &att;
-    ViewW = kWidth;
-    ViewH = kHeight;
-    ViewScale = kScale;
-    ViewX1 = 0;
-    ViewY1 = 0;
-    ViewX2 = kWidth / kScale;
-    ViewY2 = kHeight / kScale;
+// The whole image, with the drawing origin at its bottom-left corner.
+TViewState View() {
+    TViewState v;
+    v.ViewW = kWidth;
+    v.ViewH = kHeight;
+    v.ViewScale = kScale;
+    v.ViewX2 = kWidth / kScale;
+    v.ViewY2 = kHeight / kScale;
+    return v;
 }
 
 // The screen point TGraph2 hands to the canvas for a drawing point (ViewX1 and ViewY1 are 0).
@@ -78,12 +75,13 @@ QPointF ScreenPt(double x, double y) {
 template <class DrawFn>
 void RunTGraph2(benchmark::State& state, int items, DrawFn draw) {
     TgraAttribute att;
-    SetView(att);
+    att.SetDisplayMode(true);
+    const TViewState view = View();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     for (auto _ : state) {
         QtCanvas canvas(image);
-        TGraph2 g(&canvas);
+        TGraph2 g(&canvas, &att, view);
         g.GLPenSet(0, kPen, 1, kPenWidth);
         draw(g);
     }

@@ -3,8 +3,6 @@
 // the embedded pictures. Each drawing is written at start-up by the tests' JWW writer.
 
 #include "common/file_utils.h"
-#include "common/globals.h"
-#include "graphics/gra_attribute.h"
 #include "render/jww_document.h"
 #include "render/render_session.h"
 #include "support/jww_record_builders.h"
@@ -114,16 +112,14 @@ void Render(benchmark::State& state, const QString& path) {
     }
     qint64 unpacked = 0;
     for (auto _ : state) {
-        TgraAttribute att;
-        GraAtt = &att;
         QTemporaryDir images;
         TJwwDocument doc(images.path());
-        OpenJwView(doc, path, kView);
+        TDocumentView v;
+        OpenJwView(doc, path, kView, v);
         unpacked = FolderBytes(images.path());
-        const QImage image = RenderView([&doc] { doc.GLDrawALL(); });
+        const QImage image = RenderDocument(doc, v);
         benchmark::DoNotOptimize(image.constBits());
         doc.DataFree();
-        GraAtt = nullptr;
     }
     state.counters["folder_MiB"] = double(unpacked) / (1 << 20);
 }

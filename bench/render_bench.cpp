@@ -9,8 +9,6 @@
 #include "million_drawing.h"
 #include "process_memory.h"
 
-#include "common/globals.h"
-#include "graphics/gra_attribute.h"
 #include "jww/jww_data.h"
 #include "render/jww_document.h"
 #include "render/render_session.h"
@@ -65,33 +63,29 @@ void BM_OpenAndFirstRender(benchmark::State& state) {
 // The render of the opened drawing again and again; the allocations are counted while GLDrawALL
 // runs, not while the image and the painter are set up.
 void BM_Render(benchmark::State& state) {
-    TgraAttribute att;
-    GraAtt = &att;
     TJwwDocument doc{QString()};
-    if (OpenJwView(doc, MillionDrawingPath(), kView) != TOpenResult::Complete) {
+    TDocumentView v;
+    if (OpenJwView(doc, MillionDrawingPath(), kView, v) != TOpenResult::Complete) {
         state.SkipWithError("the drawing did not open");
-        GraAtt = nullptr;
         return;
     }
     // The allocations are counted on one thread only: the bands of several would count each
     // other's.
     const int threads = int(state.range(0));
     long drawAllocations = 0;
+    const TDrawFn draw = [&doc, &v, &drawAllocations, threads](TGraph2& g) {
+        if (threads != 1) {
+            doc.GLDrawALL(g, v.refVars);
+            return;
+        }
+        AllocationCount::Start();
+        doc.GLDrawALL(g, v.refVars);
+        drawAllocations = AllocationCount::Stop();
+    };
     for (auto _ : state) {
-        const QImage image = RenderView(
-            [&doc, &drawAllocations, threads] {
-                if (threads != 1) {
-                    doc.GLDrawALL();
-                    return;
-                }
-                AllocationCount::Start();
-                doc.GLDrawALL();
-                drawAllocations = AllocationCount::Stop();
-            },
-            {.threads = threads});
+        const QImage image = RenderView(v.att, v.view, draw, {.threads = threads});
         benchmark::DoNotOptimize(image.constBits());
     }
-    GraAtt = nullptr;
     if (!AllocationCount::kCounted || threads != 1) return;
     state.counters["GLDrawALL_allocations"] = double(drawAllocations);
     state.counters["per_entity"] = double(drawAllocations) / kEntities;

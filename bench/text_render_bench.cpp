@@ -1,8 +1,7 @@
-// 100,000 texts drawn through TJwwData::GLDrawMoji onto a QtCanvas at 1920 x 1080: once with the
-// whole drawing in view, once zoomed in so far that only a few of them are. Zoomed in, the work
+// 100,000 texts drawn through TJwwRenderer::GLDrawMoji onto a QtCanvas at 1920 x 1080: once with
+// the whole drawing in view, once zoomed in so far that only a few of them are. Zoomed in, the work
 // left is deciding what not to draw, and that should cost a small part of drawing everything.
 
-#include "common/globals.h"
 #include "common/text_box.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/qt_canvas.h"
@@ -116,23 +115,21 @@ void DrawTexts(benchmark::State& state, double scale) {
     TJwwData& doc = TheDrawing();
     TgraAttribute att;
     SetStartupAttributes(att, 0);
-    GraAtt = &att;
-    ViewW = kView.width();
-    ViewH = kView.height();
-    SetViewCentre(kWidth / 2, kHeight / 2, scale);
+    TViewState view;
+    view.ViewW = kView.width();
+    view.ViewH = kView.height();
+    view.SetViewCentre(kWidth / 2, kHeight / 2, scale);
+    const TRefVars refVars;
     QImage image(kView, QImage::Format_ARGB32_Premultiplied);
     {
         QtCanvas canvas(image);
-        TGraph2 graph(&canvas);
-        Graph = &graph;
+        TGraph2 graph(&canvas, &att, view);
         graph.GCls(att.GetBackColor());
-        TJwwRenderer renderer(ContentsOf(doc));
+        TJwwRenderer renderer(ContentsOf(doc), {graph, doc.Info, refVars});
         for (auto _ : state)
             for (int i = 0; i < doc.EntMojiN; ++i)
                 renderer.GLDrawMoji(false, 0, doc.EntMoji[i]);
-        Graph = nullptr;
     }
-    GraAtt = nullptr;
     benchmark::DoNotOptimize(image.constBits());
     state.SetItemsProcessed(state.iterations() * kTexts);
 }

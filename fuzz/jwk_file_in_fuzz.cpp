@@ -1,4 +1,3 @@
-#include "common/globals.h"
 #include "dos/jwk_data.h"
 
 #include <cstddef>
@@ -9,16 +8,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        TJwkData doc;
-        doc.FileCheckBytes(bytes);
-        doc.FileHeaderInBytes(bytes);
-        doc.FilePrevInBytes(bytes, int(size % 16));
-        doc.FileInBytes(bytes, QStringLiteral("input.jwk"));
-        doc.MoveEntALL(1, -1);
-        doc.ScaleEntALL(0, 0, 0.5);
-        doc.DataFree();
-    }
-    ResetGlobals();
+    TJwkData doc;
+    doc.FileCheckBytes(bytes);
+    doc.FileHeaderInBytes(bytes);
+    doc.FilePrevInBytes(bytes, int(size % 16));
+    doc.FileInBytes(bytes, QStringLiteral("input.jwk"));
+    doc.MoveEntALL(1, -1);
+    doc.ScaleEntALL(0, 0, 0.5);
+    doc.DataFree();
     return 0;
 }

@@ -1,4 +1,3 @@
-#include "common/globals.h"
 #include "jww/jws_data.h"
 
 #include <cstddef>
@@ -9,15 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        TJwsData doc;
-        doc.FileCheckBytes(bytes);
-        doc.FileHeaderInBytes(bytes);
-        doc.FilePrevInBytes(bytes, int(size % 16));
-        doc.FileInBytes(bytes, QStringLiteral("input.jws"));
-        doc.GetFontNames();
-        doc.DataFree();
-    }
-    ResetGlobals();
+    TJwsData doc;
+    doc.FileCheckBytes(bytes);
+    doc.FileHeaderInBytes(bytes);
+    doc.FilePrevInBytes(bytes, int(size % 16));
+    doc.FileInBytes(bytes, QStringLiteral("input.jws"));
+    doc.GetFontNames();
+    doc.DataFree();
     return 0;
 }

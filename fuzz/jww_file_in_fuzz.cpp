@@ -1,6 +1,5 @@
 #include "fuzz_scratch.h"
 
-#include "common/globals.h"
 #include "jww/jww_data.h"
 
 #include <cstddef>
@@ -24,6 +23,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.DataFree();
     }
     scratch.Sweep();
-    ResetGlobals();
     return 0;
 }

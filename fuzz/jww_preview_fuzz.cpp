@@ -1,4 +1,3 @@
-#include "common/globals.h"
 #include "jww/jww_data.h"
 
 #include <cstddef>
@@ -10,12 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        TJwwData doc;
-        doc.FileCheckBytes(bytes);
-        doc.FileHeaderInBytes(bytes);
-        doc.FilePrevInBytes(bytes, int(size % 16));
-    }
-    ResetGlobals();
+    TJwwData doc;
+    doc.FileCheckBytes(bytes);
+    doc.FileHeaderInBytes(bytes);
+    doc.FilePrevInBytes(bytes, int(size % 16));
     return 0;
 }

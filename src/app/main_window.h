@@ -2,35 +2,34 @@
 
 #include "app/app_paths.h"
 #include "app/recent_files.h"
+#include "app/render_scheduler.h"
+#include "app/view_input.h"
+#include "app/window_documents.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
 
 #include <QImage>
 #include <QMainWindow>
-#include <QPointF>
-#include <QThreadPool>
-
-#include <array>
-#include <memory>
 
 class QAction;
 class QFileDialog;
 class QLabel;
 class QMenu;
 class QRubberBand;
-class TgraAttribute;
 class TOutputMenu;
 
 // The viewer's one window: a drawing panel, a status bar with the current operation and the
-// cursor position, and the File menu with the drawings opened lately. It owns the four documents
-// and the graphic attribute table, and opens a drawing by its extension, also one dropped on it.
-class TForm1 : public QMainWindow {
+// cursor position, and the File menu with the drawings opened lately. It builds the widgets,
+// keeps the settings, and wires the pieces that do the work: the documents and the open
+// sequence (Docs), the view of the open document (DocView), the input controller (Input) and
+// the render scheduler. It opens a drawing by its extension, also one dropped on it.
+class TForm1 : public QMainWindow, private TViewCommands {
     Q_OBJECT
 
 public:
     // Kinds of the open document (JwType).
     enum { JwNone = kJwNone, JwJwc = kJwJwc, JwJwk = kJwJwk, JwJww = kJwJww, JwJws = kJwJws };
-    // The documents by kind, JWC first; a kind without a document is refused with a message.
+    // The documents by kind, JWC first; a file of a kind without a document changes nothing.
     using TDocuments = TJwDocuments;
 
     static const QString kCaption;
@@ -59,28 +58,14 @@ public:
     // Waits for the render in progress and shows it, as the event loop does when it is ready.
     void FinishRender();
     void Panel1Paint();
-    void dispBai(double px, double py, double bai);
-    void dispMove(double x, double y);
-    void dispZoom(double x1, double y1, double x2, double y2);
-    void dispZoomDown(double x1, double y1, double x2, double y2);
-    void dispZoomPap();
-    // Zooms by r about the last mouse position over the panel.
-    void dispMouseWheel(double r);
-    void dispRBBox();
-
-    // Input, in panel pixels; Shift holds the MouseBtnState bits of the event.
-    void Panel1MouseDown(int Shift, double X, double Y);
-    void Panel1MouseMove(int Shift, double X, double Y);
-    void Panel1MouseUp(double X, double Y);
-    void Panel1MouseWheel(int WheelDelta);
-    // Key is a Windows virtual-key code (Page Up 0x21 … Down 0x28, Insert 0x2D); a handled key
-    // is cleared to 0.
-    void FormKeyDown(int& Key, bool Shift);
-
-    // Jw_cad environment: the reference file of user text variables. The pens and line types
-    // of each kind are its document's (TJwDocument::FileColorSet, FileLtypeSet).
-    void GetRefFileName();
-    void RefFileOpen();
+    void dispBai(double px, double py, double bai) override;
+    void dispMove(double x, double y) override;
+    void dispZoom(double x1, double y1, double x2, double y2) override;
+    void dispZoomDown(double x1, double y1, double x2, double y2) override;
+    void dispZoomPap() override;
+    void dispMouseWheel(double mx, double my, double r) override;
+    void dispShift(double dx, double dy) override;
+    void dispCentre() override;
 
     // Controls.
     QWidget* Panel1 = nullptr;
@@ -98,25 +83,15 @@ public:
     QString IniFile;
     QString ZFolder;
     TRecentFiles RecentFiles;
-    int MouseBtnState = 0;
-    double MouseBtnX = 0;
-    double MouseBtnY = 0;
-    int mwheel1 = 1;
-    double mwheel2 = 2.0;
-    double DrawRBx1 = 0;
-    double DrawRBy1 = 0;
-    double DrawRBx2 = 0;
-    double DrawRBy2 = 0;
     QImage im;     // what the panel shows
     QImage RepBmp; // the last finished rendering
     QImage WrkBmp; // snapshot of im while dragging; null otherwise
-    // The colour and line-type switches (colback, coljww, …), the ones the command-line tool
-    // renders with.
-    TViewSwitches Switches;
-    QString ref_file;
-    int JwType = JwNone;
     // Threads a render draws its bands on; 0 one for each core.
     int RenderThreadCount = 0;
+    // The open document's pens, line types and layers, extents, view and user text variables.
+    TDocumentView DocView;
+    TWindowDocuments Docs;
+    TViewInput Input;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,32 +111,25 @@ private:
     void FormClose();
     void PlaceOnScreen(bool firstRun);
     void FillRecentMenu();
-    TJwDocument* Document(int kind) const;
     void BeginViewCommand(const QString& progress);
-    double WheelFactor(bool towardsUser) const;
-    // One render of the view of its time, on the render thread.
-    struct TRenderJob;
-    void ShowRender(const std::shared_ptr<TRenderJob>& job);
-    // Cancels the render in progress and waits until it has stopped; nothing of it is shown.
-    void StopRender();
-    // RepBmp where the current view puts what it shows, on white, in a panel of size.
-    QImage Preview(QSize size) const;
+    void ShowRender(const TRenderResult& result);
 
-    // Where the mouse last was over the panel, for zooming by keys.
-    QPointF lastMousePos_;
-    // Wheel movement not yet worth a zoom step (high-resolution wheels send fractions of 120).
-    int wheelRemainder_ = 0;
+    // What the input controller shows while a gesture lasts.
+    const TViewState& CurrentView() const override { return DocView.view; }
+    void ShowOperation(const QString& text) override;
+    void ShowStatus(const QString& text) override;
+    void ShowRubberBand(const QRect& band) override;
+    void HideRubberBand() override;
+    void BeginDrag() override;
+    void DragBy(QPointF offset) override;
+    void EndDrag() override;
 
     TAppPaths paths_;
-    TDocuments docs_;
-    std::unique_ptr<TgraAttribute> graAtt_;
     bool closed_ = false;
-    // The latest render; the one thread renders run on, one after the other, so that a new one
-    // starts once the cancelled one has stopped.
-    std::shared_ptr<TRenderJob> renderJob_;
-    QThreadPool renderThread_;
-    // The view RepBmp was drawn for: its top-left drawing point and its scale.
-    double repX1_ = 0, repY2_ = 0, repScale_ = 1;
+    // The view RepBmp was drawn for.
+    TViewState repView_;
     // Said after the status of the next render shown.
     QString renderNote_;
+    // Declared last: it stops its render, which reads the documents, before they go.
+    TRenderScheduler scheduler_;
 };

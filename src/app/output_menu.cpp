@@ -3,6 +3,7 @@
 #include "common/file_utils.h"
 #include "dxf/dxf_export_settings.h"
 #include "export/document_dxf.h"
+#include "render/render_session.h"
 #include "render/vector_page.h"
 
 #include <QAction>
@@ -86,21 +87,22 @@ void TOutputMenu::PrintClick() {
 }
 
 bool TOutputMenu::ExportPdf(const QString& fn) {
-    TJwDocument* doc = context_.document();
+    const TJwDocument* doc = context_.document();
     if (!doc) return false;
     QString error;
-    const TPageScale scale = FitAction->isChecked() ? TPageScale::Fit : TPageScale::TrueScale;
-    if (SaveVectorPage(*doc, fn, TVectorFormat::Pdf, scale, error)) return true;
+    if (SaveVectorPage(*doc, context_.view(), fn, TVectorFormat::Pdf, PageScale(), error))
+        return true;
     context_.message(QStringLiteral("PDFを書き出せませんでした：") + error);
     return false;
 }
 
 bool TOutputMenu::ExportDxf(const QString& fn, int version) {
-    TJwDocument* doc = context_.document();
+    const TJwDocument* doc = context_.document();
     if (!doc) return false;
+    TDxfExportSettings settings;
+    settings.refVars = context_.view().refVars;
     QString error;
-    if (ExportDocumentDxf(*doc, context_.fileName(), fn, version, TDxfExportSettings(), error))
-        return true;
+    if (ExportDocumentDxf(*doc, context_.fileName(), fn, version, settings, error)) return true;
     context_.message(QStringLiteral("DXFを書き出せませんでした：") + error);
     return false;
 }
@@ -109,14 +111,18 @@ bool TOutputMenu::ExportDxf(const QString& fn, int version) {
 // and a smaller one cuts the drawing at its edges, as a print at scale must; fitted, the
 // drawing fills the sheet.
 void TOutputMenu::Print(QPrinter& printer) {
-    TJwDocument* doc = context_.document();
+    const TJwDocument* doc = context_.document();
     if (!doc) return;
+    const TDocumentView& v = context_.view();
     printer.setFullPage(true);
-    const TPaperFrame paper = PaperFrameOf(*doc);
+    const TPaperFrame paper = PaperFrameOf(*doc, v.extents);
     const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     const double cx = (paper.x1 + paper.x2) / 2, cy = (paper.y1 + paper.y2) / 2;
     const TPaperFrame frame{cx - sheet.width() / 2, cy - sheet.height() / 2, cx + sheet.width() / 2,
                             cy + sheet.height() / 2};
-    DrawPage(*doc, printer, frame,
-             FitAction->isChecked() ? TPageScale::Fit : TPageScale::TrueScale);
+    DrawPage(*doc, v, printer, frame, PageScale());
+}
+
+TPageScale TOutputMenu::PageScale() const {
+    return FitAction->isChecked() ? TPageScale::Fit : TPageScale::TrueScale;
 }

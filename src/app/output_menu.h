@@ -5,12 +5,15 @@
 
 #include <functional>
 
+enum class TPageScale;
+
 class QAction;
 class QFileDialog;
 class QMenu;
 class QPrinter;
 class QWidget;
 class TJwDocument;
+struct TDocumentView;
 
 // The File menu's commands that take the open drawing elsewhere: print it, export it as PDF at
 // true scale (or fitted to the paper, as the check item says) and export it as DXF with the
@@ -21,8 +24,9 @@ class TOutputMenu : public QObject {
 
 public:
     struct TContext {
-        std::function<TJwDocument*()> document; // the open drawing, null when none
-        std::function<QString()> fileName;      // its file
+        std::function<const TJwDocument*()> document; // the open drawing, null when none
+        std::function<const TDocumentView&()> view;   // its pens, extents and user variables
+        std::function<QString()> fileName;            // its file
         std::function<void(const QString&)> message;
     };
 
@@ -51,6 +55,7 @@ private:
     void PdfClick();
     void DxfClick();
     QString Suggested(const QString& ext) const;
+    TPageScale PageScale() const;
 
     QWidget* window_;
     TContext context_;

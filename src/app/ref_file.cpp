@@ -66,8 +66,8 @@ QString LocateRefFile(const QString& refFile, const QString& curFileName, const 
     return exact;
 }
 
-QVector<TRefVarEntry> ReadRefVars(const QString& path) {
-    QVector<TRefVarEntry> vars;
+TRefVars ReadRefVars(const QString& path) {
+    TRefVars vars;
     ForEachLine(path, [&vars](const QString& line) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab < 0) return true;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/globals.h"
+#include "common/drawing_info.h"
 
 #include <QString>
-#include <QVector>
 
 // Jw_cad's reference file of user text variables ("%%" names with values), as named by the
 // "REF_FILE" entry of Jw_cad's settings file.
@@ -20,4 +19,4 @@ QString LocateRefFile(const QString& refFile, const QString& curFileName, const 
 // The entries of the reference file: one "name<TAB>value" per line, in code page 932. Lines
 // without a tab, names that are empty, hold blanks or control characters, or do not begin with
 // "%%" are skipped.
-QVector<TRefVarEntry> ReadRefVars(const QString& path);
+TRefVars ReadRefVars(const QString& path);

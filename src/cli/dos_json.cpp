@@ -275,21 +275,21 @@ void WriteLayers(JsonWriter& w, const TJwcData& doc) {
 
 } // namespace
 
-void WriteJwcInfo(JsonWriter& w, const TJwcData& doc, bool entities) {
+void WriteJwcInfo(JsonWriter& w, const TJwcData& doc, const TExtents& extents, bool entities) {
     WriteHeader(w, doc.Enthd);
     WriteCounts(w, doc);
     WriteTextTypes(w, doc.EntMjtp);
     WriteVirtualPoints(w, doc);
     WriteLayerGroups(w, doc);
     WriteLayers(w, doc);
-    WriteExtents(w);
+    WriteExtents(w, extents);
     if (entities) WriteEntities(w, doc);
 }
 
-void WriteJwkInfo(JsonWriter& w, const TJwkData& doc, bool entities) {
+void WriteJwkInfo(JsonWriter& w, const TJwkData& doc, const TExtents& extents, bool entities) {
     WriteHeader(w, doc.Enthd);
     WriteCounts(w, doc);
     WriteTextTypes(w, doc.EntMjtp);
-    WriteExtents(w);
+    WriteExtents(w, extents);
     if (entities) WriteEntities(w, doc);
 }

@@ -15,14 +15,16 @@ const char kUsage[] = "rurozu-cli info [--entities] FILE";
 // The members that only one kind has, after the ones all kinds share.
 class KindMembers : public TJwDocumentVisitor {
 public:
-    KindMembers(JsonWriter& w, bool entities) : w(w), entities(entities) {}
-    void Visit(const TJwcData& doc) override { WriteJwcInfo(w, doc, entities); }
-    void Visit(const TJwkData& doc) override { WriteJwkInfo(w, doc, entities); }
-    void Visit(const TJwwData& doc) override { WriteJwwInfo(w, doc, entities); }
-    void Visit(const TJwsData& doc) override { WriteJwsInfo(w, doc, entities); }
+    KindMembers(JsonWriter& w, const TExtents& extents, bool entities)
+        : w(w), extents(extents), entities(entities) {}
+    void Visit(const TJwcData& doc) override { WriteJwcInfo(w, doc, extents, entities); }
+    void Visit(const TJwkData& doc) override { WriteJwkInfo(w, doc, extents, entities); }
+    void Visit(const TJwwData& doc) override { WriteJwwInfo(w, doc, extents, entities); }
+    void Visit(const TJwsData& doc) override { WriteJwsInfo(w, doc, extents, entities); }
 
 private:
     JsonWriter& w;
+    TExtents extents;
     bool entities;
 };
 
@@ -41,8 +43,7 @@ void WriteInfo(const TJwKind& kind, const QString& path, bool entities, QTextStr
         return;
     }
     w.Field("read", doc->FileIn(path));
-    doc->GetMinMaxZahyo();
-    KindMembers members(w, entities);
+    KindMembers members(w, doc->GetMinMaxZahyo(), entities);
     doc->Accept(members);
     w.EndObject();
 }

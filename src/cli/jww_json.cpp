@@ -1,8 +1,6 @@
 #include "cli/jww_json.h"
 #include "cli/json_writer.h"
 
-#include "common/globals.h"
-
 #include <array>
 #include <initializer_list>
 #include <tuple>
@@ -206,11 +204,11 @@ void WriteNumbers(JsonWriter& w, const char* key, std::initializer_list<double> 
 
 } // namespace
 
-void WriteExtents(JsonWriter& w) {
-    WriteNumbers(w, "extents", {ExtX1, ExtY1, ExtX2, ExtY2});
+void WriteExtents(JsonWriter& w, const TExtents& e) {
+    WriteNumbers(w, "extents", {e.ExtX1, e.ExtY1, e.ExtX2, e.ExtY2});
 }
 
-void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
+void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, const TExtents& extents, bool entities) {
     const TJwwConstEntityList model = EntitiesOf(doc);
     w.Field("version", doc.Enthd.jwVer);
     w.Field("memo", doc.Enthd.strMemo);
@@ -221,11 +219,11 @@ void WriteJwwInfo(JsonWriter& w, const TJwwData& doc, bool entities) {
     WriteBlockDefs(w, doc, entities);
     w.Field("blocktree", doc.EntBlockTreeN);
     WriteImages(w, doc);
-    WriteExtents(w);
+    WriteExtents(w, extents);
     if (entities) WriteEntities(w, model);
 }
 
-void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, bool entities) {
+void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, const TExtents& extents, bool entities) {
     const TJwwConstEntityList model = EntitiesOf(doc);
     const TEntJwsHeader& h = doc.Enthd;
     w.Field("version", h.jwVer);
@@ -234,7 +232,7 @@ void WriteJwsInfo(JsonWriter& w, const TJwsData& doc, bool entities) {
     WriteBlockDefs(w, doc, entities);
     w.Field("blocktree", doc.EntBlockTreeN);
     WriteImages(w, doc);
-    WriteExtents(w);
+    WriteExtents(w, extents);
     WriteNumbers(w, "base_point", {h.BasePoint_x, h.BasePoint_y});
     WriteNumbers(w, "extent_rect", {h.Mx1, h.My1, h.Mx2, h.My2});
     if (entities) WriteEntities(w, model);

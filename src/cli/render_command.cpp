@@ -3,7 +3,6 @@
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "graphics/view_state.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
@@ -96,9 +95,9 @@ int SavePng(const TJwRender& r, QSize size, const QString& path, const QString& 
 // The thumbnail's shape follows the drawing's extents, so that a file manager's tile holds the
 // drawing rather than margins; its longer side is side pixels, and it is at most four times as
 // long as it is wide, so that a drawing of one long line still gives a tile one can see.
-QSize ThumbnailSize(int side) {
-    const double w = std::fabs(ExtX2 - ExtX1);
-    const double h = std::fabs(ExtY2 - ExtY1);
+QSize ThumbnailSize(int side, const TExtents& e) {
+    const double w = std::fabs(e.ExtX2 - e.ExtX1);
+    const double h = std::fabs(e.ExtY2 - e.ExtY1);
     if (!std::isfinite(w) || !std::isfinite(h) || (w <= 0 && h <= 0)) return {side, side};
     const double shortSide = std::max(side * std::min(w, h) / std::max(w, h), side / 4.0);
     const int other = std::clamp(int(std::lround(shortSide)), 1, side);
@@ -110,12 +109,10 @@ QSize ThumbnailSize(int side) {
 TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
     TJwRender r;
     TJwFileUse& opened = r; // the image stays as use leaves it
-    opened = UseJwFile(path, [&r, &size, side](TJwDocument& doc) {
-        size = ThumbnailSize(side);
-        ViewW = size.width();
-        ViewH = size.height();
-        ViewFit(0, 0, 1);
-        r.image = RenderView([&doc] { doc.GLDrawALL(); });
+    opened = UseJwFile(path, [&r, &size, side](const TJwDocument& doc, TDocumentView& v) {
+        size = ThumbnailSize(side, v.extents);
+        v.view = TViewState::Fitted(size.width(), size.height(), v.extents);
+        r.image = RenderDocument(doc, v);
     });
     return r;
 }
@@ -124,8 +121,9 @@ int RenderVector(const QString& path, const QString& outPath, TVectorFormat form
                  TPageScale scale, QTextStream& err) {
     bool saved = false;
     QString why;
-    const TJwFileUse r = UseJwFile(
-        path, [&](TJwDocument& doc) { saved = SaveVectorPage(doc, outPath, format, scale, why); });
+    const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, const TDocumentView& v) {
+        saved = SaveVectorPage(doc, v, outPath, format, scale, why);
+    });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     return saved ? kExitOk : CannotWrite(outPath, why, err);
 }

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+// The extents of a drawing: the box a view fits to. The start-up value is the box of 200 around
+// the origin that an empty drawing shows.
+struct TExtents {
+    double ExtX1 = -200, ExtY1 = -200, ExtX2 = 200, ExtY2 = 200;
+};
+
 // Extents boxes (x1, y1) - (x2, y2) grown point by point; points beyond +-5e11 are ignored and
 // the box is kept within +-1e8.
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/extents.h"
-#include "common/globals.h"
 
 #include <cmath>
 #include <limits>
@@ -36,6 +35,9 @@ struct TExtentsBox {
         ex2 = x2 + grow;
         ey2 = y2 + grow;
     }
-    // Sets ExtX1 .. ExtY2 to the resolved extents.
-    void Publish() const { Resolve(ExtX1, ExtY1, ExtX2, ExtY2); }
+    TExtents Resolve() const {
+        TExtents e;
+        Resolve(e.ExtX1, e.ExtY1, e.ExtX2, e.ExtY2);
+        return e;
+    }
 };

@@ -1,22 +1,21 @@
 #include "dos/dos_data.h"
 
 #include "common/byte_fields.h"
-#include "common/globals.h"
+#include "common/file_utils.h"
 #include "common/string_utils.h"
-#include "jww/byte_cursor.h"
-#include "jww/jww_archive_reader.h"
+#include "io/byte_cursor.h"
+#include "io/drawing_file.h"
 
 #include <cstring>
 
 namespace {
 
-void PublishTextVars(const QString& comment1, const QString& comment2, const QString& FName) {
-    CurFileName = FName;
-    DrawTimeText.clear();
-    MemoLine1 = DelCtrl(comment1);
-    MemoRest = DelCtrl(comment2);
-    MemoText = MemoRest.isEmpty() ? MemoLine1 : MemoLine1 + QChar(0x3000) + MemoRest;
-    PrintScale = 1.0;
+// The memo is the header's two comments; a DOS-era drawing has no editing time or print scale.
+void SetMemo(TDrawingInfo& info, const QString& comment1, const QString& comment2) {
+    info.MemoLine1 = DelCtrl(comment1);
+    info.MemoRest = DelCtrl(comment2);
+    info.MemoText =
+        info.MemoRest.isEmpty() ? info.MemoLine1 : info.MemoLine1 + QChar(0x3000) + info.MemoRest;
 }
 
 } // namespace
@@ -31,13 +30,13 @@ bool TJwDosData::FileCheckBytes(const QByteArray& bytes) const {
 }
 
 bool TJwDosData::Failed() {
-    LastError = QString::fromLatin1(kJwwFileIoError);
+    LastError = QString::fromLatin1(kFileIoError);
     return false;
 }
 
 template <class ReadFn>
 bool TJwDosData::WithFile(const QString& FName, ReadFn read) {
-    return ReadJwwFile(FName, read, [this] {
+    return ReadDrawingFile(FName, read, [this] {
         DataInit();
         return Failed();
     });
@@ -80,12 +79,14 @@ bool TJwDosData::FilePrevInBytes(const QByteArray& bytes, int ZMaxN) {
 bool TJwDosData::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
     DataInit();
     LastError.clear();
-    if (!ReadHeader(in)) return Failed();
     const bool preview = ZMaxN >= 0;
+    // The file is named to its text variables even when its header turns out damaged.
+    Info = preview ? TDrawingInfo() : TDrawingInfo::OfFile(FName, FileDosTime(FName));
+    if (!ReadHeader(in)) return Failed();
     if (!preview) {
         QString comment1, comment2;
         Comments(comment1, comment2);
-        PublishTextVars(comment1, comment2, FName);
+        SetMemo(Info, comment1, comment2);
     }
     const bool ok = ReadBody(in, ZMaxN);
     if (preview) CutToRead();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/drawing_info.h"
 #include "dos/jwc_records.h"
 
 #include <QByteArray>
@@ -65,6 +66,8 @@ public:
     QVector<TEntJwcTen> EntTen;
 
     QString LastError;
+    // What the text variables show of the file the last full read took (empty after a preview).
+    TDrawingInfo Info;
 
 protected:
     explicit TJwDosData(const char* signature) : signature(signature) {}

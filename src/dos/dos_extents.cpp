@@ -134,10 +134,10 @@ TExtentsBox ExtentsOf(const TJwkData& doc) {
     return box;
 }
 
-void GetMinMaxZahyo(const TJwcData& doc) {
-    ExtentsOf(doc).Publish();
+TExtents GetMinMaxZahyo(const TJwcData& doc) {
+    return ExtentsOf(doc).Resolve();
 }
 
-void GetMinMaxZahyo(const TJwkData& doc) {
-    ExtentsOf(doc).Publish();
+TExtents GetMinMaxZahyo(const TJwkData& doc) {
+    return ExtentsOf(doc).Resolve();
 }

@@ -3,7 +3,7 @@
 
 #include "common/byte_fields.h"
 #include "common/string_utils.h"
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 
 #include <algorithm>
 

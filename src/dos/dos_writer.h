@@ -2,7 +2,7 @@
 
 #include "dos/dos_header_fields.h"
 #include "dos/jwc_records.h"
-#include "jww/byte_sink.h"
+#include "io/byte_sink.h"
 
 #include <QString>
 #include <QStringList>

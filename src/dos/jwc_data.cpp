@@ -2,7 +2,6 @@
 
 #include "dos/dos_points.h"
 
-#include "common/globals.h"
 #include "common/paper_sizes.h"
 #include "graphics/gra_attribute.h"
 
@@ -45,14 +44,13 @@ void TJwcData::DataFree() {
 }
 
 // After a failed header read the tables are empty and the layers keep their defaults.
-void TJwcData::SetGAttLayer() const {
-    if (!GraAtt) return;
-    GraAtt->SetDefaultLayer();
+void TJwcData::SetGAttLayer(TgraAttribute& GraAtt) const {
+    GraAtt.SetDefaultLayer();
     const int n = int(qMin(EntLay.size(), EntLgrp.size() * kLayersPerGroup));
     for (int i = 0; i < n; ++i) {
         const int g = i / kLayersPerGroup;
-        GraAtt->SetAttrLayer(i, LayerState(EntLgrp[g], EntLay[i]), 1 / GroupScale(g),
-                             EntLgrp[g].name, EntLay[i].name);
+        GraAtt.SetAttrLayer(i, LayerState(EntLgrp[g], EntLay[i]), 1 / GroupScale(g),
+                            EntLgrp[g].name, EntLay[i].name);
     }
 }
 

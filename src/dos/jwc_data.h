@@ -9,6 +9,8 @@
 
 #include <span>
 
+class TgraAttribute;
+
 class ByteCursor;
 
 // One drawing of the DOS-era program (.jwc) in memory: the header, the virtual points, text
@@ -37,7 +39,7 @@ public:
     bool FileOut(const QString& FName);
 
     // The 256 layers of GraAtt: states from the flags, scales from the groups.
-    void SetGAttLayer() const;
+    void SetGAttLayer(TgraAttribute& GraAtt) const;
     // Paper width and height in millimetres by psize.
     void GetPaperSize(double& px, double& py) const;
     void MoveEntALL(double dx, double dy);

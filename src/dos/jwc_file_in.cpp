@@ -4,7 +4,7 @@
 
 #include "common/paper_sizes.h"
 #include "common/string_utils.h"
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 
 #include <cstring>
 

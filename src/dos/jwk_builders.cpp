@@ -3,8 +3,6 @@
 #include "dos/dos_reader.h"
 #include "dos/jwk_data.h"
 
-#include "common/globals.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +21,8 @@ void TJwkData::DataDefaultSet() {
 bool TJwkData::AddEntPost() {
     CutToFilled(*this);
     if (lineN + arcN + tenN + mojiN > 0) {
-        GetMinMaxZahyo(*this);
-        const double v = std::max(std::fabs(ExtX2 - ExtX1), std::fabs(ExtY2 - ExtY1));
+        const TExtents e = GetMinMaxZahyo(*this);
+        const double v = std::max(std::fabs(e.ExtX2 - e.ExtX1), std::fabs(e.ExtY2 - e.ExtY1));
         if (v > 1e-10) Enthd.dispScale = float(100 / v);
     }
     return true;

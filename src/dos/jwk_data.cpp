@@ -1,6 +1,5 @@
 #include "dos/jwk_data.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 namespace {
@@ -42,11 +41,10 @@ void TJwkData::DataFree() {
     EntMjtp.clear();
 }
 
-void TJwkData::SetGAttLayer() const {
-    if (!GraAtt) return;
-    GraAtt->SetDefaultLayer();
+void TJwkData::SetGAttLayer(TgraAttribute& GraAtt) const {
+    GraAtt.SetDefaultLayer();
     for (int n = 0; n < kLayers; ++n)
-        GraAtt->SetAttrLayer(n, 1, 1 / Enthd.scale);
+        GraAtt.SetAttrLayer(n, 1, 1 / Enthd.scale);
 }
 
 void TJwkData::MoveEntALL(double dx, double dy) {

@@ -9,6 +9,8 @@
 
 #include <span>
 
+class TgraAttribute;
+
 class ByteCursor;
 
 // One symbol of the DOS-era program (.jwk) in memory: the JWC records without virtual points,
@@ -28,13 +30,13 @@ public:
     void DataDefaultSet();
 
     // The header counts from the records built (see AddEntPre), and for a symbol with records
-    // dispScale from its extents, which it leaves in ExtX1 .. ExtY2.
+    // dispScale from its extents.
     bool AddEntPost();
     // Writes the symbol as JWC's FileOut writes a drawing.
     bool FileOut(const QString& FName);
 
     // Every layer shown, at the scale 1 / scale.
-    void SetGAttLayer() const;
+    void SetGAttLayer(TgraAttribute& GraAtt) const;
     // The offset is in drawing millimetres, the centre in stored units.
     void MoveEntALL(double dx, double dy);
     void ScaleEntALL(double cx, double cy, double sc);

@@ -2,7 +2,7 @@
 #include "dos/jwc_header_text.h"
 #include "dos/jwk_data.h"
 
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 
 namespace {
 

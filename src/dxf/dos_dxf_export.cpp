@@ -118,6 +118,7 @@ void TDosDxfExport::SetOptions(int Ver) {
         pens[std::size_t(p - 1)] = AciOfPen(p);
     m.SetMojiExpInfo(s.DxfMojiExp1, s.DxfMojiExp2, s.sourceName, Comment1(), Comment2(),
                      FileWTime(s.sourceName), s.now, DrawTime(), 1.0, scales, pens);
+    m.mexp.refVars = s.refVars;
     m.SetLayerNameType(s.DxfLayerNameRule);
     m.SetTenTransType(s.DxfTenType, s.DxfTenRadius);
     m.SetMojiStyle(s.DxfMojiStyle);

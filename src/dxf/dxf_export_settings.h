@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/basic_types.h"
+#include "common/drawing_info.h"
 
 #include <QString>
 
@@ -36,6 +37,8 @@ struct TDxfExportSettings {
     QString sourceName;
     // The moment of the export, for the text variables of the current date.
     TDateTime now = 0;
+    // The user text variables, as the viewer shows them.
+    TRefVars refVars;
     // The pens the drawing is drawn with (its colours become the DXF colours); the default
     // pens when none is given.
     const TgraAttribute* attributes = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/basic_types.h"
+#include "common/drawing_info.h"
 
 #include <QList>
 #include <QString>
@@ -249,6 +250,7 @@ struct TDXF_Moji_Exp_Info {
     TDateTime nowdate = 0;
     int drawtime = 0;
     std::array<int, 9> col{}; // colour numbers of pens 1 to 9
+    TRefVars refVars;         // the user text variables
     QList<TDXF_Line> eLine;   // lines an expansion produced
     QList<TDXF_Moji> eMoji;   // texts an expansion produced
 };

@@ -7,7 +7,6 @@
 #include "common/date_time.h"
 #include "common/date_variables.h"
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "common/numbers.h"
 #include "common/string_utils.h"
 
@@ -121,12 +120,11 @@ QString NameWithoutExt(const QString& path) {
 
 // --- Values, one function per row of kValues
 
-QString UserVariable(const Source&, const Code& c) {
+QString UserVariable(const Source& src, const Code& c) {
     QString v = c.s.mid(2).toString();
-    const qsizetype n = qMin<qsizetype>(RefVarN, RefVars.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (RefVars[i].name == c.s) {
-            v = RefVars[i].value;
+    for (const TRefVarEntry& var : src.m.refVars) {
+        if (var.name == c.s) {
+            v = var.value;
             break;
         }
     }

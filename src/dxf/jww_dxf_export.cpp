@@ -133,6 +133,7 @@ bool TJwwDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
     m_.SetMojiExpInfo(s_.DxfMojiExp1, s_.DxfMojiExp2, s_.sourceName, first, rest,
                       FileWTime(s_.sourceName), s_.now, d_.drawTime,
                       UsableSize(d_.prtScale) ? d_.prtScale : 1.0, scales, pens);
+    m_.mexp.refVars = s_.refVars;
     m_.SetLayerNameType(s_.DxfLayerNameRule);
     m_.SetTenTransType(s_.DxfTenType, s_.DxfTenRadius);
     m_.SetMojiStyle(s_.DxfMojiStyle);

@@ -1,6 +1,7 @@
 #include "export/document_dxf.h"
 
 #include "common/date_time.h"
+#include "common/file_utils.h"
 #include "dxf/dos_dxf_export.h"
 #include "dxf/jww_dxf_export.h"
 #include "graphics/gra_attribute.h"
@@ -32,8 +33,8 @@ private:
 
 // A picture the drawing names, looked for where the viewer looks; its size from the file's
 // header, without decoding it.
-bool MeasureImage(QString& file, int& width, int& height, const QString& imageFolder) {
-    const QString found = FindImageFile(file, imageFolder);
+bool MeasureImage(QString& file, int& width, int& height, const QString& drawingFolder) {
+    const QString found = FindImageFile(file, drawingFolder);
     if (found.isEmpty()) return false;
     const QSize size = QImageReader(found).size();
     if (!size.isValid() || size.isEmpty()) return false;
@@ -45,8 +46,8 @@ bool MeasureImage(QString& file, int& width, int& height, const QString& imageFo
 
 } // namespace
 
-bool ExportDocumentDxf(TJwDocument& doc, const QString& source, const QString& outPath, int version,
-                       TDxfExportSettings settings, QString& error) {
+bool ExportDocumentDxf(const TJwDocument& doc, const QString& source, const QString& outPath,
+                       int version, TDxfExportSettings settings, QString& error) {
     // The pens the drawing is printed with, as the viewer sets them up.
     TgraAttribute pens;
     TViewSwitches switches;
@@ -55,8 +56,8 @@ bool ExportDocumentDxf(TJwDocument& doc, const QString& source, const QString& o
     settings.sourceName = source;
     if (settings.now == 0) settings.now = DateTimeFromQt(QDateTime::currentDateTime());
     if (!settings.imageSize)
-        settings.imageSize = [](QString& file, int& w, int& h) {
-            return MeasureImage(file, w, h, QString());
+        settings.imageSize = [folder = DirOf(source)](QString& file, int& w, int& h) {
+            return MeasureImage(file, w, h, folder);
         };
     TDxfExportVisitor visitor(outPath, version, settings, error);
     doc.Accept(visitor);

@@ -3,7 +3,6 @@
 #include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/clip.h"
 #include "graphics/gra_attribute.h"
 
@@ -35,7 +34,9 @@ bool AllFinite(std::initializer_list<double> values) {
 // pattern spanning at most 2 pixels, or a damaged table. The entries' own sum is checked as well
 // as pit, since pit is stored apart from them and a walk over entries that add up to nothing
 // would never reach the end of the line.
-bool VisiblePattern(int typ, LinePattern& p) {
+bool VisiblePattern(const TGraph2& g, int typ, LinePattern& p) {
+    const TgraAttribute* GraAtt = g.GraAtt;
+    const double ViewScale = g.View.ViewScale;
     if (!GraAtt) return false;
     p.seg = std::clamp(GraAtt->GetAttrTypseg(typ), 0, kMaxEntries);
     if (p.seg == 0) return false;
@@ -122,10 +123,11 @@ void WalkPattern(TGraph2& g, const LinePattern& p, double x1, double y1, double 
 // GLLineDT once the line type is looked up: p is its pattern, null when it has none to show.
 int PatternedLine(TGraph2& g, int lay, int typ, const LinePattern* p, double x1, double y1,
                   double x2, double y2) {
-    if (!p || Visibility(*p) * ViewScale < 2 || !AllFinite({x1, y1, x2, y2})) {
+    const TViewState& v = g.View;
+    if (!p || Visibility(*p) * v.ViewScale < 2 || !AllFinite({x1, y1, x2, y2})) {
         return g.GLLine(x1, y1, x2, y2);
     }
-    if (ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2) == 2) return 1;
+    if (ClipLine(x1, y1, x2, y2, v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2) == 2) return 1;
     double sx1, sy1, sx2, sy2;
     g.GLTransPt(x1, y1, sx1, sy1);
     g.GLTransPt(x2, y2, sx2, sy2);
@@ -198,18 +200,19 @@ void TGraph2::GLSetDT() {
 
 int TGraph2::GLLineDT(int lay, int typ, double x1, double y1, double x2, double y2) {
     LinePattern p;
-    return PatternedLine(*this, lay, typ, VisiblePattern(typ, p) ? &p : nullptr, x1, y1, x2, y2);
+    return PatternedLine(*this, lay, typ, VisiblePattern(*this, typ, p) ? &p : nullptr, x1, y1, x2,
+                         y2);
 }
 
 int TGraph2::GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a,
                             double sa, double da) {
     LinePattern p;
-    if (!VisiblePattern(typ, p)) return GLEllipseArc(cx, cy, r, h, a, sa, da);
+    if (!VisiblePattern(*this, typ, p)) return GLEllipseArc(cx, cy, r, h, a, sa, da);
     if (!AllFinite({cx, cy, r, h, a, sa, da})) return 1;
     // The arc's length on screen, along the larger radius.
     double e = std::fabs(r * da);
     if (h > 1) e *= h;
-    e *= ViewScale;
+    e *= View.ViewScale;
     return PatternedChords(*this, lay, typ, p, e, 2, cx, cy, cx, cy, r, h, a, sa, da,
                            [](double&, double&) {});
 }
@@ -218,7 +221,7 @@ int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, 
                               double sa, double da, double bx, double by, double b1, double b2,
                               double b3, double b4, double sc) {
     LinePattern p;
-    if (!VisiblePattern(typ, p)) {
+    if (!VisiblePattern(*this, typ, p)) {
         return GLEllipseArcBL(cx, cy, r, h, a, sa, da, bx, by, b1, b2, b3, b4, sc);
     }
     // The size is the half-diagonal of the box around the transformed ellipse, from the images
@@ -230,7 +233,7 @@ int TGraph2::GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, 
     BlkPt(cx + r * std::cos(a), cy + r * std::sin(a), sc, bx, by, b1, b2, b3, b4, ux, uy);
     BlkPt(cx - r * h * std::sin(a), cy + r * h * std::cos(a), sc, bx, by, b1, b2, b3, b4, vx, vy);
     if (!AllFinite({cx, cy, r, h, a, sa, da, ox, oy, ux, uy, vx, vy})) return 1;
-    const double g = std::hypot(Dist2P(ox, oy, ux, uy), Dist2P(ox, oy, vx, vy)) * ViewScale;
+    const double g = std::hypot(Dist2P(ox, oy, ux, uy), Dist2P(ox, oy, vx, vy)) * View.ViewScale;
     return PatternedChords(
         *this, lay, typ, p, g, 1, ox, oy, cx, cy, r, h, a, sa, da,
         [&](double& x, double& y) { BlkPt(x, y, sc, bx, by, b1, b2, b3, b4, x, y); });

@@ -3,7 +3,6 @@
 #include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "common/numbers.h"
 #include "graphics/clip.h"
 
@@ -78,7 +77,7 @@ const StyleRow* FindStyle(int sty, double zf) {
     return nullptr;
 }
 
-void AppendPoint(double x, double y, const TBlockTransform& xf) {
+void AppendPoint(QVector<double>& WldPts, double x, double y, const TBlockTransform& xf) {
     double ox, oy;
     xf.Map(x, y, ox, oy);
     WldPts.append(ox);
@@ -87,37 +86,38 @@ void AppendPoint(double x, double y, const TBlockTransform& xf) {
 
 // 73 points of the ellipse with radii rx, ry (tilt a) from parameter t0 in 72 steps of dt/72,
 // the parameter accumulated step by step.
-void AppendArc(const ArcSolid& s, double rx, double ry, double t0, double dt,
-               const TBlockTransform& xf) {
+void AppendArc(QVector<double>& WldPts, const ArcSolid& s, double rx, double ry, double t0,
+               double dt, const TBlockTransform& xf) {
     TEllipseSteps ellipse(s.cx, s.cy, rx, ry, s.a, t0, dt / kArcSteps, TArcAngles::Accumulated);
     for (int i = 0; i <= kArcSteps; ++i) {
         double x, y;
         ellipse.Next(x, y);
-        AppendPoint(x, y, xf);
+        AppendPoint(WldPts, x, y, xf);
     }
 }
 
-void AppendPiece(Piece piece, const ArcSolid& s, const TBlockTransform& xf) {
+void AppendPiece(QVector<double>& WldPts, Piece piece, const ArcSolid& s,
+                 const TBlockTransform& xf) {
     switch (piece) {
     case Piece::WholeEllipse:
-        AppendArc(s, s.r, s.r * s.h, 0, kTwoPi, xf);
+        AppendArc(WldPts, s, s.r, s.r * s.h, 0, kTwoPi, xf);
         return;
     case Piece::OuterArc:
-        AppendArc(s, s.r, s.r * s.h, s.sa, s.da, xf);
+        AppendArc(WldPts, s, s.r, s.r * s.h, s.sa, s.da, xf);
         return;
     case Piece::InnerArcSimilar:
-        AppendArc(s, s.zf, s.zf * s.h, s.sa + s.da, -s.da, xf);
+        AppendArc(WldPts, s, s.zf, s.zf * s.h, s.sa + s.da, -s.da, xf);
         return;
     case Piece::InnerArcEven:
-        AppendArc(s, s.zf, s.zf + s.r * s.h - s.r, s.sa + s.da, -s.da, xf);
+        AppendArc(WldPts, s, s.zf, s.zf + s.r * s.h - s.r, s.sa + s.da, -s.da, xf);
         return;
     case Piece::Centre:
-        AppendPoint(s.cx, s.cy, xf);
+        AppendPoint(WldPts, s.cx, s.cy, xf);
         return;
     case Piece::TangentMeet: {
         double x1, y1, x2, y2, px, py;
         EllipseArcEnds(s.cx, s.cy, s.r, s.h, s.sa, s.da, s.a, x1, y1, x2, y2, px, py);
-        AppendPoint(px, py, xf);
+        AppendPoint(WldPts, px, py, xf);
         return;
     }
     case Piece::FirstPoint:
@@ -130,12 +130,12 @@ void AppendPiece(Piece piece, const ArcSolid& s, const TBlockTransform& xf) {
     }
 }
 
-void ClearWorld() {
-    WldPts.clear();
-    WldPtN = 0;
+void ClearWorld(TGraph2& g) {
+    g.WldPts.clear();
+    g.WldPtN = 0;
 }
 
-bool WorldFinite(int n) {
+bool WorldFinite(const QVector<double>& WldPts, int n) {
     return std::all_of(WldPts.cbegin(), WldPts.cbegin() + 2 * n,
                        [](double v) { return std::isfinite(v); });
 }
@@ -152,7 +152,7 @@ bool Encloses(const std::vector<QPointF>& pts, QPointF p) {
 }
 
 // The polygon of the first n points of WldPts, closed, into pts.
-void ClosedWorldPolygon(int n, std::vector<QPointF>& pts) {
+void ClosedWorldPolygon(const QVector<double>& WldPts, int n, std::vector<QPointF>& pts) {
     pts.clear();
     for (int i = 0; i < n; ++i)
         pts.emplace_back(WldPts[2 * i], WldPts[2 * i + 1]);
@@ -161,10 +161,10 @@ void ClosedWorldPolygon(int n, std::vector<QPointF>& pts) {
     }
 }
 
-bool AllBeyondOneEdge(const std::vector<QPointF>& pts) {
+bool AllBeyondOneEdge(const TViewState& v, const std::vector<QPointF>& pts) {
     int code = 15;
     for (QPointF p : pts)
-        code &= ClipCode(p.x(), p.y(), ViewX1, ViewY1, ViewX2, ViewY2);
+        code &= ClipCode(p.x(), p.y(), v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2);
     return code != 0;
 }
 
@@ -180,7 +180,8 @@ OutlineInView MeasureOutline(const TGraph2& g, const std::vector<QPointF>& pts) 
     OutlineInView o;
     for (size_t i = 1; i < pts.size(); ++i) {
         double x1 = pts[i - 1].x(), y1 = pts[i - 1].y(), x2 = pts[i].x(), y2 = pts[i].y();
-        const int clip = ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2);
+        const TViewState& v = g.View;
+        const int clip = ClipLine(x1, y1, x2, y2, v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2);
         o.last = QPointF(x2, y2);
         if (clip == 2) continue;
         o.anyEdge = true;
@@ -194,29 +195,29 @@ OutlineInView MeasureOutline(const TGraph2& g, const std::vector<QPointF>& pts) 
 
 // The whole polygon, unclipped, through ScrPts; the canvas cuts the fill at its edges.
 void FillOnScreen(TGraph2& g, const std::vector<QPointF>& pts) {
-    ScrPts.clear();
+    g.ScrPts.clear();
     for (QPointF p : pts) {
         double sx, sy;
         g.GLTransPt(p.x(), p.y(), sx, sy);
         // Screen points are the canvas's single precision.
-        ScrPts.append(QPointF(static_cast<float>(sx), static_cast<float>(sy)));
+        g.ScrPts.append(QPointF(static_cast<float>(sx), static_cast<float>(sy)));
     }
-    ScrPtN = static_cast<int>(ScrPts.size());
+    g.ScrPtN = static_cast<int>(g.ScrPts.size());
     g.GSolid();
-    ScrPts.clear();
-    ScrPtN = 0;
+    g.ScrPts.clear();
+    g.ScrPtN = 0;
 }
 
 int DrawArcSolid(TGraph2& g, int sty, const ArcSolid& s, const TBlockTransform& xf) {
     const StyleRow* row = FindStyle(sty, s.zf);
     if (!row) return 3;
-    ClearWorld();
+    ClearWorld(g);
     for (Piece piece : row->pieces)
-        AppendPiece(piece, s, xf);
-    WldPtN = static_cast<int>(WldPts.size() / 2);
+        AppendPiece(g.WldPts, piece, s, xf);
+    g.WldPtN = static_cast<int>(g.WldPts.size() / 2);
     int result = 1;
-    if (WorldFinite(WldPtN)) result = row->filled ? g.GLSolid() : g.GLPolyline();
-    ClearWorld();
+    if (WorldFinite(g.WldPts, g.WldPtN)) result = row->filled ? g.GLSolid() : g.GLPolyline();
+    ClearWorld(g);
     return result;
 }
 
@@ -226,14 +227,14 @@ int TGraph2::GLSolid() {
     const int n = std::min(WldPtN, static_cast<int>(WldPts.size() / 2));
     if (n <= 2) return 3;
     // A damaged solid has nowhere to be drawn.
-    if (!WorldFinite(n) || WldPtsRowsMissed(n)) return 1;
+    if (!WorldFinite(WldPts, n) || WldPtsRowsMissed(n)) return 1;
     std::vector<QPointF>& pts = SolidPts;
-    ClosedWorldPolygon(n, pts);
-    if (AllBeyondOneEdge(pts)) return 1;
+    ClosedWorldPolygon(WldPts, n, pts);
+    if (AllBeyondOneEdge(View, pts)) return 1;
     const OutlineInView o = MeasureOutline(*this, pts);
     // With no edge in view the window lies wholly inside the solid or wholly outside it; a solid
     // that covers the whole window is still filled.
-    const QPointF mid((ViewX1 + ViewX2) / 2, (ViewY1 + ViewY2) / 2);
+    const QPointF mid((View.ViewX1 + View.ViewX2) / 2, (View.ViewY1 + View.ViewY2) / 2);
     if (o.length <= 2 && (o.anyEdge || !Encloses(pts, mid))) {
         GLDotIfInside(o.last.x(), o.last.y());
         return 2;
@@ -243,7 +244,7 @@ int TGraph2::GLSolid() {
 }
 
 int TGraph2::GLSolidCircle(double cx, double cy, double r) {
-    if (r * ViewScale <= 2) {
+    if (r * View.ViewScale <= 2) {
         GLDotIfInside(cx, cy);
         return 2;
     }

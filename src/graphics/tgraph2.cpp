@@ -4,7 +4,6 @@
 #include "common/arc_points.h"
 #include "common/block_transform.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/clip.h"
 #include "graphics/gra_attribute.h"
 
@@ -49,25 +48,25 @@ Canvas::Dash DashOfType(int typ) {
     return typ >= 1 && typ <= 4 ? kDashes[typ] : Canvas::Dash::Solid;
 }
 
-int ValidWldPts() {
-    return std::clamp(WldPtN, 0, static_cast<int>(WldPts.size() / 2));
+int ValidWldPts(const TGraph2& g) {
+    return std::clamp(g.WldPtN, 0, static_cast<int>(g.WldPts.size() / 2));
 }
 
-int ValidScrPts() {
-    return std::clamp(ScrPtN, 0, static_cast<int>(ScrPts.size()));
+int ValidScrPts(const TGraph2& g) {
+    return std::clamp(g.ScrPtN, 0, static_cast<int>(g.ScrPts.size()));
 }
 
-void TransPt(double x1, double y1, double& x2, double& y2) {
-    x2 = (x1 - ViewX1) * ViewScale;
-    y2 = ViewH - (y1 - ViewY1) * ViewScale;
+void TransPt(const TViewState& v, double x1, double y1, double& x2, double& y2) {
+    x2 = (x1 - v.ViewX1) * v.ViewScale;
+    y2 = v.ViewH - (y1 - v.ViewY1) * v.ViewScale;
 }
 
-int ViewCode(double x, double y) {
-    return ClipCode(x, y, ViewX1, ViewY1, ViewX2, ViewY2);
+int ViewCode(const TViewState& v, double x, double y) {
+    return ClipCode(x, y, v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2);
 }
 
-int ViewClip(double& x1, double& y1, double& x2, double& y2) {
-    return ClipLine(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2);
+int ViewClip(const TViewState& v, double& x1, double& y1, double& x2, double& y2) {
+    return ClipLine(x1, y1, x2, y2, v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2);
 }
 
 // The clipped segment i - 1 .. i of WldPts.
@@ -76,10 +75,10 @@ struct Segment {
     int clip;
 };
 
-Segment ClippedSegment(int i) {
-    const double* p = WldPts.constData() + 2 * (i - 1);
+Segment ClippedSegment(const TGraph2& g, int i) {
+    const double* p = g.WldPts.constData() + 2 * (i - 1);
     Segment s{p[0], p[1], p[2], p[3], 0};
-    s.clip = ViewClip(s.x1, s.y1, s.x2, s.y2);
+    s.clip = ViewClip(g.View, s.x1, s.y1, s.x2, s.y2);
     return s;
 }
 
@@ -101,9 +100,9 @@ Cardinal PenColor(const TgraAttribute& att, int lay, int col) {
 }
 
 // Stroke thickness in pixels for a width in millimetres.
-double PenPixels(const TgraAttribute& att, double wid) {
+double PenPixels(const TgraAttribute& att, double scale, double wid) {
     if (!att.GetDisplayMode()) return 1;
-    double w = wid * ViewScale;
+    double w = wid * scale;
     if (!(w > 1)) w = 1; // also a NaN width
     if (w > kMaxPenPixels) w = kMaxPenPixels;
     return std::nearbyint(w);
@@ -113,7 +112,7 @@ double PenPixels(const TgraAttribute& att, double wid) {
 // buffer again.
 template <class PointFn>
 int DrawWldPolyline(TGraph2& g, int n, PointFn point) {
-    return WithWldPts(n, point, [&g] { return g.GLPolyline(); });
+    return WithWldPts(g, n, point, [&g] { return g.GLPolyline(); });
 }
 
 // The closed outline (x1, y1), (x2, y1), (x2, y2), (x1, y2), (x1, y1), with turn(x, y) applied
@@ -212,19 +211,19 @@ int DrawEllipseArc(TGraph2& g, double cx, double cy, double r, double h, double 
 }
 
 void FlushScrPts(TGraph2& g) {
-    if (ScrPts.size() > 1) g.GPolyline();
-    ScrPts.clear();
-    ScrPtN = 0;
+    if (g.ScrPts.size() > 1) g.GPolyline();
+    g.ScrPts.clear();
+    g.ScrPtN = 0;
 }
 
 // WldPts wholly inside the window: no clipping, one path. The common case, kept cheap.
 int DrawInsidePolyline(TGraph2& g, int n) {
-    const double* p = WldPts.constData();
+    const double* p = g.WldPts.constData();
     double length = 0;
     for (int i = 1; i < n && length <= kDotPixels; ++i) {
         double sx1, sy1, sx2, sy2;
-        TransPt(p[2 * i - 2], p[2 * i - 1], sx1, sy1);
-        TransPt(p[2 * i], p[2 * i + 1], sx2, sy2);
+        TransPt(g.View, p[2 * i - 2], p[2 * i - 1], sx1, sy1);
+        TransPt(g.View, p[2 * i], p[2 * i + 1], sx2, sy2);
         length += Dist2P(sx1, sy1, sx2, sy2);
     }
     if (length <= kDotPixels) {
@@ -232,12 +231,12 @@ int DrawInsidePolyline(TGraph2& g, int n) {
         return 2;
     }
 
-    ScrPts.resize(n);
-    ScrPtN = n;
-    QPointF* s = ScrPts.data();
+    g.ScrPts.resize(n);
+    g.ScrPtN = n;
+    QPointF* s = g.ScrPts.data();
     for (int i = 0; i < n; ++i) {
         double sx, sy;
-        TransPt(p[2 * i], p[2 * i + 1], sx, sy);
+        TransPt(g.View, p[2 * i], p[2 * i + 1], sx, sy);
         s[i] = ScreenPt(sx, sy);
     }
     FlushScrPts(g);
@@ -251,7 +250,7 @@ int DrawClippedPolyline(TGraph2& g, int n) {
     double length = 0;
     double lastX = 0, lastY = 0;
     for (int i = 1; i < n && length <= kDotPixels; ++i) {
-        const Segment s = ClippedSegment(i);
+        const Segment s = ClippedSegment(g, i);
         lastX = s.x2;
         lastY = s.y2;
         if (s.clip == 2) {
@@ -259,8 +258,8 @@ int DrawClippedPolyline(TGraph2& g, int n) {
             continue;
         }
         double sx1, sy1, sx2, sy2;
-        TransPt(s.x1, s.y1, sx1, sy1);
-        TransPt(s.x2, s.y2, sx2, sy2);
+        TransPt(g.View, s.x1, s.y1, sx1, sy1);
+        TransPt(g.View, s.x2, s.y2, sx2, sy2);
         length += Dist2P(sx1, sy1, sx2, sy2);
     }
     if (outside == n - 1) return 1;
@@ -269,19 +268,19 @@ int DrawClippedPolyline(TGraph2& g, int n) {
         return 2;
     }
 
-    ScrPts.clear();
-    ScrPtN = 0;
+    g.ScrPts.clear();
+    g.ScrPtN = 0;
     for (int i = 1; i < n; ++i) {
-        const Segment s = ClippedSegment(i);
+        const Segment s = ClippedSegment(g, i);
         if (s.clip != 2) {
             double sx, sy;
-            if (ScrPts.isEmpty()) {
-                TransPt(s.x1, s.y1, sx, sy);
-                ScrPts.append(ScreenPt(sx, sy));
+            if (g.ScrPts.isEmpty()) {
+                TransPt(g.View, s.x1, s.y1, sx, sy);
+                g.ScrPts.append(ScreenPt(sx, sy));
             }
-            TransPt(s.x2, s.y2, sx, sy);
-            ScrPts.append(ScreenPt(sx, sy));
-            ScrPtN = static_cast<int>(ScrPts.size());
+            TransPt(g.View, s.x2, s.y2, sx, sy);
+            g.ScrPts.append(ScreenPt(sx, sy));
+            g.ScrPtN = static_cast<int>(g.ScrPts.size());
         }
         if (s.clip != 0) FlushScrPts(g);
     }
@@ -294,8 +293,8 @@ int DrawClippedPolyline(TGraph2& g, int n) {
 template <class DrawFn>
 int DotOrDraw(TGraph2& g, double x1, double y1, double x2, double y2, DrawFn draw) {
     double sx1, sy1, sx2, sy2;
-    TransPt(x1, y1, sx1, sy1);
-    TransPt(x2, y2, sx2, sy2);
+    TransPt(g.View, x1, y1, sx1, sy1);
+    TransPt(g.View, x2, y2, sx2, sy2);
     if (std::fabs(sx2 - sx1) + std::fabs(sy2 - sy1) <= kDotPixels) {
         g.GTen(sx1, sy1);
         return 2;
@@ -325,19 +324,9 @@ void DrawBoxed(TGraph2& g, double x1, double y1, double x2, double y2, ShapeFn s
 
 } // namespace
 
-TGraph2::TGraph2(Canvas* Ca) : C(Ca) {
+TGraph2::TGraph2(Canvas* Ca, const TgraAttribute* att, const TViewState& view)
+    : View(view), GraAtt(att), C(Ca) {
     br0 = Canvas::Stroke{0xFF000000, 1, Canvas::Dash::Solid};
-    WldPts.clear();
-    WldPtN = 0;
-    ScrPts.clear();
-    ScrPtN = 0;
-}
-
-TGraph2::~TGraph2() {
-    WldPts.clear();
-    WldPtN = 0;
-    ScrPts.clear();
-    ScrPtN = 0;
 }
 
 // ---- screen primitives ----
@@ -405,13 +394,13 @@ void TGraph2::GEllipseArc(double x, double y, double rx, double ry, double sa, d
 }
 
 void TGraph2::GPolyline() {
-    const int n = ValidScrPts();
+    const int n = ValidScrPts(*this);
     if (n < 2) return;
     C->DrawPolyline(ScrPts.constData(), n);
 }
 
 void TGraph2::GPolygon() {
-    const int n = ValidScrPts();
+    const int n = ValidScrPts(*this);
     if (n < 3) return;
     // Only the valid points form the outline; the closing point goes right after them.
     ScrPts.resize(n);
@@ -423,7 +412,7 @@ void TGraph2::GPolygon() {
 }
 
 void TGraph2::GSolid() {
-    const int n = ValidScrPts();
+    const int n = ValidScrPts(*this);
     if (n < 3) return;
     C->FillPolygon(ScrPts.constData(), n);
 }
@@ -431,7 +420,7 @@ void TGraph2::GSolid() {
 // ---- drawing primitives ----
 
 void TGraph2::GLTransPt(double x1, double y1, double& x2, double& y2) const {
-    TransPt(x1, y1, x2, y2);
+    TransPt(View, x1, y1, x2, y2);
 }
 
 void TGraph2::GLPenSet(int lay, int col, int typ, double wid) {
@@ -442,14 +431,14 @@ void TGraph2::GLPenSet(int lay, int col, int /*typ*/, double wid, Cardinal dcol)
     if (!GraAtt) return;
     // Always a solid stroke: line types are laid out as patterns, never by the canvas.
     const Cardinal pen = PenColor(*GraAtt, lay, col);
-    GPenSet(dcol != 0 ? dcol : pen, 0, PenPixels(*GraAtt, wid));
+    GPenSet(dcol != 0 ? dcol : pen, 0, PenPixels(*GraAtt, View.ViewScale, wid));
     br0.color = pen; // dots keep the pen colour
 }
 
 bool TGraph2::RowsMissed(double lo, double hi) const {
     double x, top, bottom;
-    TransPt(0, hi, x, top);
-    TransPt(0, lo, x, bottom);
+    TransPt(View, 0, hi, x, top);
+    TransPt(View, 0, lo, x, bottom);
     return C->MissesRows(top, bottom);
 }
 
@@ -467,13 +456,13 @@ bool TGraph2::WldPtsRowsMissed(int n) const {
 int TGraph2::GLLine(double x1, double y1, double x2, double y2) {
     if (std::isfinite(x1) && std::isfinite(x2) && RowsMissed(std::min(y1, y2), std::max(y1, y2)))
         return 1;
-    if (ViewClip(x1, y1, x2, y2) == 2) return 1;
+    if (ViewClip(View, x1, y1, x2, y2) == 2) return 1;
     return DotOrDraw(*this, x1, y1, x2, y2,
                      [this](double a, double b, double c, double d) { GLine(a, b, c, d); });
 }
 
 int TGraph2::GLBox(double x1, double y1, double x2, double y2) {
-    if (ClipLineV(x1, y1, x2, y2, ViewX1, ViewY1, ViewX2, ViewY2) != 0)
+    if (ClipLineV(x1, y1, x2, y2, View.ViewX1, View.ViewY1, View.ViewX2, View.ViewY2) != 0)
         return DrawBoxOutline(*this, x1, y1, x2, y2, [](double&, double&) {});
     return DotOrDraw(*this, x1, y1, x2, y2,
                      [this](double a, double b, double c, double d) { GBox(a, b, c, d); });
@@ -507,13 +496,13 @@ int TGraph2::GLEllipseArcBL(double cx, double cy, double r, double h, double a, 
 }
 
 int TGraph2::GLPolyline() {
-    const int n = ValidWldPts();
+    const int n = ValidWldPts(*this);
     if (n <= 1) return 3;
 
     const double* p = WldPts.constData();
     int common = 15, any = 0;
     for (int i = 0; i < n; ++i) {
-        const int code = ViewCode(p[2 * i], p[2 * i + 1]);
+        const int code = ViewCode(View, p[2 * i], p[2 * i + 1]);
         common &= code;
         any |= code;
     }
@@ -522,8 +511,8 @@ int TGraph2::GLPolyline() {
 }
 
 void TGraph2::GLDotIfInside(double x, double y) {
-    if (ViewCode(x, y) != 0) return;
+    if (ViewCode(View, x, y) != 0) return;
     double sx, sy;
-    TransPt(x, y, sx, sy);
+    TransPt(View, x, y, sx, sy);
     GTen(sx, sy);
 }

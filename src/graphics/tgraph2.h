@@ -1,9 +1,15 @@
 #pragma once
 
 #include "graphics/canvas.h"
+#include "graphics/view_state.h"
+
+#include <QPointF>
+#include <QVector>
 
 #include <atomic>
 #include <vector>
+
+class TgraAttribute;
 
 // The drawing surface of one repaint. Screen primitives (G…) take pixels and go straight to the
 // canvas; drawing primitives (GL…) take drawing coordinates, clip them against the view state,
@@ -14,12 +20,14 @@
 //
 // The BL forms pass every point through the block transform
 // ((bx + b1*x + b2*y) / sc, (by + b3*x + b4*y) / sc).
-class TPictureCache;
-
+//
+// A surface holds all that its primitives use: the canvas, the view it draws, the attribute
+// table its pens come from, its point buffers and the pattern in progress. Any number of
+// surfaces draw at once, each on one thread.
 class TGraph2 {
 public:
-    explicit TGraph2(Canvas* Ca);
-    virtual ~TGraph2();
+    // Draws onto Ca the view with the pens of att (none: GLPenSet leaves the pen as it is).
+    explicit TGraph2(Canvas* Ca, const TgraAttribute* att = nullptr, const TViewState& view = {});
     TGraph2(const TGraph2&) = delete;
     TGraph2& operator=(const TGraph2&) = delete;
 
@@ -83,43 +91,6 @@ public:
                      double da, double zf, double bx, double by, double b1, double b2, double b3,
                      double b4, double sc);
 
-    // A point entity: a plain dot, a temporary point (kf 1) or the marker shape of code pc,
-    // turned by a and scaled by ba (defined with the renderers).
-    int GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col,
-                    int wd, Cardinal dcol);
-
-    // Texts (defined with the renderers); sizes in drawing millimetres, angles in radians.
-    // Results: 0 something drawn, 1 nothing drawn (too large, or outside the view), 2 nothing
-    // but at most a dot (empty, blank or at most 2 pixels).
-    // A text line from (x1, y1) towards (x2, y2): fitting marks, text variables, control codes.
-    int GLAText3(double x1, double y1, double x2, double y2, double h, double w, double sp,
-                 int Ftyp, const QString& f, const QString& s);
-    // One run in one style from the lower left corner (xx, yy) along ang, cell by cell; a
-    // leading "@" in f means vertical writing.
-    int GLAText2(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
-                 const QString& f, const QString& s);
-    // One character (or run) in its box, reference point (x, y) by alignment code Fm.
-    int GLAText1(double x, double y, double h, double w, double a, int Fm, const QString& s);
-    // A text line cut at its control codes ("^!", "^u", "^$3", …) into runs and single
-    // characters; the run before a code is drawn first.
-    int GLATextCodes(double x1, double y1, double ang, double h, double w, double sp, int Ftyp,
-                     const QString& f, const QString& s);
-
-    // Pictures (defined with the renderers). Results: 0 drawn (or framed), 1 outside the view,
-    // 2 below 2 or above 1000000 pixels, 3 not a picture, not found or empty.
-    // Into the box (x1, y1)-(x2, y2) by placement Fm (1 keep the width, 2 keep the height,
-    // 3 fit and centre, else fill).
-    int GLImage(double x1, double y1, double x2, double y2, int Fm, const QString& fn);
-    // Trimmed by drx, dry, drr (fractions of the picture width and height) and turned by dan
-    // degrees about the lower left corner.
-    int GLImage2(double x1, double y1, double x2, double y2, double drx, double dry, double drr,
-                 double dan, const QString& fn);
-    // Pixel width and height; 100 and 100 with false when the picture cannot be read.
-    bool GetImageSize(const QString& fn, double& ix, double& iy);
-    bool GetImageCopy(const QString& src, const QString& dst);
-    // The document's decoded pictures, kept from one render to the next; none decodes each
-    // picture afresh at every placement.
-    TPictureCache* Pictures = nullptr;
     // What one render may decode, in picture pixels: two of the largest pictures the decoder
     // accepts. Past it pictures are drawn as their frames. The surfaces of a render drawn in
     // bands share the render's one budget; a surface on its own has its own.
@@ -132,9 +103,19 @@ public:
     const std::atomic<bool>* CancelFlag = nullptr;
     bool Cancelled() const { return CancelFlag && CancelFlag->load(std::memory_order_relaxed); }
 
+    // The view this surface draws; its transform and clipping window.
+    TViewState View;
+    // The pens, widths, line types and layer states of the drawing; renders only read it.
+    const TgraAttribute* GraAtt;
     Canvas* C;
     // The font of the text run being laid out (GLAText2 sets it, GLAText1 draws with it).
     Canvas::TextFont Font;
+    // Point buffers: a caller fills one, calls a primitive and empties it. WldPts holds WldPtN
+    // points in drawing coordinates as x0, y0, x1, y1, …; ScrPts holds ScrPtN screen points.
+    QVector<double> WldPts;
+    int WldPtN = 0;
+    QVector<QPointF> ScrPts;
+    int ScrPtN = 0;
     // Pattern continuation: layer, type and end point of the last patterned segment, the
     // pattern entry in progress and how much of it was used.
     int LastLay = -1;

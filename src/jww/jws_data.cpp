@@ -3,7 +3,6 @@
 #include "jww/jww_bind_image.h"
 
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 TJwsData::TJwsData() {
@@ -23,13 +22,12 @@ void TJwsData::DataFree() {
     DataInit();
 }
 
-void TJwsData::SetGAttLayer() const {
-    if (!GraAtt) return;
-    GraAtt->SetDefaultLayer();
+void TJwsData::SetGAttLayer(TgraAttribute& GraAtt) const {
+    GraAtt.SetDefaultLayer();
     for (int i = 0; i < 256; ++i) {
         // A missing group counts as one at full size.
         const double scale = i / 16 < EntLgrp.size() ? UsableScale(EntLgrp[i / 16]) : 1;
-        GraAtt->SetAttrLayer(i, 1, 1 / scale);
+        GraAtt.SetAttrLayer(i, 1, 1 / scale);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TgraAttribute;
+
 class ByteCursor;
 struct TJwwReadReport;
 
@@ -24,7 +26,7 @@ public:
     void DataInit() override;
     void DataFree();
     // Every layer shown (state 1) at its group's scale, without names.
-    void SetGAttLayer() const;
+    void SetGAttLayer(TgraAttribute& GraAtt) const;
 
     bool FileCheck(const QString& FName) const;
     // The same from bytes in memory.
@@ -47,6 +49,5 @@ public:
 
 private:
     bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) override;
-    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
-                   int ZMaxN) override;
+    bool ReadParts(ByteCursor& in, TJwwReadReport& report, int ZMaxN) override;
 };

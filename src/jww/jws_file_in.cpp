@@ -3,7 +3,6 @@
 #include "jww/jww_object_reader.h"
 
 #include "common/byte_fields.h"
-#include "common/globals.h"
 
 #include <QtEndian>
 
@@ -53,23 +52,12 @@ public:
         in.F64(h.Mx1);
         in.F64(h.My1);
         in.F64(h.Mx2);
-        return in.F64(h.My2) ? true : Fail(kJwwFileIoError);
+        return in.F64(h.My2) ? true : Fail(kFileIoError);
     }
 
 private:
     TJwsData& doc;
 };
-
-// A figure has no memo, editing time or print scale of its own: the variables of an earlier
-// drawing must not show through.
-void PublishTextVars(const QString& FName) {
-    CurFileName = FName;
-    DrawTimeText.clear();
-    MemoLine1.clear();
-    MemoRest.clear();
-    MemoText.clear();
-    PrintScale = 1.0;
-}
 
 } // namespace
 
@@ -89,9 +77,8 @@ bool TJwsData::ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) {
 }
 
 // The header, then the entity list and the definitions as a drawing stores them.
-bool TJwsData::ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN) {
+bool TJwsData::ReadParts(ByteCursor& in, TJwwReadReport& report, int ZMaxN) {
     if (!TJwsHeaderReader(*this, in, report).Read()) return false;
-    if (ZMaxN < 0) PublishTextVars(FName);
     TJwwObjectReader objects(in, Enthd.jwVer, report, ZMaxN);
     if (!objects.ReadEntityList(EntitiesOf(*this))) return false;
     const bool defsRead = objects.ReadBlockDefList(EntBlockDef, EntBlockDefN);

@@ -2,8 +2,6 @@
 #include "jww/jww_contents.h"
 #include "jww/jww_data.h"
 
-#include "common/globals.h"
-
 bool TJwwData::AddEntPost() {
     const bool ok = TrimToCounts();
     MakeBlockTree();
@@ -17,11 +15,11 @@ bool TJwsData::AddEntPost() {
     const bool ok = TrimToCounts();
     MakeBlockTree();
     if (Enthd.n1 + Enthd.n2 > 0) {
-        GetMinMaxZahyo(ContentsOf(*this), Enthd.BasePoint_x, Enthd.BasePoint_y);
-        Enthd.Mx1 = ExtX1;
-        Enthd.My1 = ExtY1;
-        Enthd.Mx2 = ExtX2;
-        Enthd.My2 = ExtY2;
+        const TExtents e = GetMinMaxZahyo(ContentsOf(*this), Enthd.BasePoint_x, Enthd.BasePoint_y);
+        Enthd.Mx1 = e.ExtX1;
+        Enthd.My1 = e.ExtY1;
+        Enthd.Mx2 = e.ExtX2;
+        Enthd.My2 = e.ExtY2;
     }
     return ok;
 }

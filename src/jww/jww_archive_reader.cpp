@@ -1,30 +1,8 @@
 #include "jww/jww_archive_reader.h"
 
-#include "common/file_utils.h"
 #include "common/string_utils.h"
 
 #include <cstring>
-
-namespace {
-
-// Drawings are at most a few hundred megabytes; anything larger is not taken for one.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-
-} // namespace
-
-// Only regular files: a device or pipe could deliver bytes without end, and the size must be
-// known before the first read. The cursor's window is the only buffer.
-bool OpenJwwFile(const QString& FName, QFile& f) {
-    f.setFileName(FName);
-    return FileThere(FName) && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-           f.size() <= kMaxFileBytes;
-}
-
-QByteArray ReadFileHead(const QString& FName, qint64 n) {
-    QFile f(FName);
-    if (!FileThere(FName) || !f.open(QIODevice::ReadOnly)) return {};
-    return f.read(n);
-}
 
 bool TJwwReadReport::Fail(const char* text) {
     if (error.isEmpty()) error = QString::fromLatin1(text);
@@ -32,7 +10,7 @@ bool TJwwReadReport::Fail(const char* text) {
 }
 
 bool TJwwArchiveReader::CheckComplete() {
-    return in.Failed() ? Fail(kJwwFileIoError) : true;
+    return in.Failed() ? Fail(kFileIoError) : true;
 }
 
 QString TJwwArchiveReader::ReadStr() {

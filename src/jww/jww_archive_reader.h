@@ -1,9 +1,9 @@
 #pragma once
 
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
+#include "io/drawing_file.h"
 #include "jww/jww_version.h"
 
-#include <QFile>
 #include <QString>
 
 #include <cstddef>
@@ -13,24 +13,6 @@
 
 // What the readers of the JWW family (drawings and figures) share: the cursor, the format
 // version that decides the record layouts, and the report that a read leaves besides its data.
-
-inline constexpr char kJwwFileIoError[] = "File I/O Error";
-
-// Opens the file for a cursor; false when it cannot be read or is too large to be a drawing.
-bool OpenJwwFile(const QString& FName, QFile& f);
-
-// The first n bytes of a regular file (fewer when it is shorter), empty when it cannot be read:
-// what the format checks look at.
-QByteArray ReadFileHead(const QString& FName, qint64 n);
-
-// read(cursor) over the file opened by OpenJwwFile, or cannotOpen() when it cannot be.
-template <class ReadFn, class FailFn>
-bool ReadJwwFile(const QString& FName, ReadFn read, FailFn cannotOpen) {
-    QFile f;
-    if (!OpenJwwFile(FName, f)) return cannotOpen();
-    ByteCursor in(f, f.size());
-    return read(in);
-}
 
 // The first failure text of a read ("" while none) and whether a UTF-16 string was met; the
 // document copies them into its LastError and MojiEncode.

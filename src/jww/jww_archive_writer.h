@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jww/byte_sink.h"
+#include "io/byte_sink.h"
 #include "jww/jww_records.h"
 #include "jww/jww_version.h"
 

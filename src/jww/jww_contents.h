@@ -37,11 +37,11 @@ TJwwContents ContentsOf(const Doc& d) {
             d.EntBlockTreeN, d.EntLgrp,     d.BindImageFolder};
 }
 
-// Sets the drawing extents (ExtX1 .. ExtY2) to those of the contents: the entities and the
-// contents of every block-tree node. A drawing's box starts at its first entity; a figure's at
-// its base point (seedX, seedY), which therefore always lies inside.
-void GetMinMaxZahyo(const TJwwContents& contents);
-void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY);
-// The same box without publishing it, for those that must not touch the view state.
+// The drawing extents of the contents: the entities and the contents of every block-tree node.
+// A drawing's box starts at its first entity; a figure's at its base point (seedX, seedY), which
+// therefore always lies inside.
+TExtents GetMinMaxZahyo(const TJwwContents& contents);
+TExtents GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY);
+// The same box before it is resolved into extents, for those that gather more into it.
 TExtentsBox ExtentsOf(const TJwwContents& contents);
 TExtentsBox ExtentsOf(const TJwwContents& contents, double seedX, double seedY);

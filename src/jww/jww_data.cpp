@@ -1,6 +1,5 @@
 #include "jww/jww_data.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 TJwwData::TJwwData() {
@@ -28,9 +27,8 @@ void TJwwData::DataFree() {
     DataInit();
 }
 
-void TJwwData::SetGAttLayer() const {
-    if (!GraAtt) return;
-    GraAtt->SetDefaultLayer();
+void TJwwData::SetGAttLayer(TgraAttribute& GraAtt) const {
+    GraAtt.SetDefaultLayer();
     const int n = int(qMin(EntLay.size(), EntLgrp.size() * 16));
     for (int i = 0; i < n; ++i) {
         const TEntJwwLayerGroup& grp = EntLgrp[i / 16];
@@ -40,6 +38,6 @@ void TJwwData::SetGAttLayer() const {
             state = 3;
         else if (grp.anGLay == 1 || lay.aanLay == 1)
             state = 2;
-        GraAtt->SetAttrLayer(i, state, 1 / UsableScale(grp), grp.aStrGLayName, lay.aStrLayName);
+        GraAtt.SetAttrLayer(i, state, 1 / UsableScale(grp), grp.aStrGLayName, lay.aStrLayName);
     }
 }

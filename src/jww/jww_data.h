@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class TgraAttribute;
+
 class ByteCursor;
 struct TJwwReadReport;
 
@@ -25,7 +27,7 @@ public:
     void DataInit() override;
     void DataFree();
     // Copies the layer states, scales and names into the graphic attribute table GraAtt.
-    void SetGAttLayer() const;
+    void SetGAttLayer(TgraAttribute& GraAtt) const;
 
     bool FileCheck(const QString& FName) const;
     // The same from bytes in memory.
@@ -60,7 +62,7 @@ public:
 
 private:
     bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) override;
-    bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
-                   int ZMaxN) override;
-    void PublishTextVars(const QString& FName) const;
+    bool ReadParts(ByteCursor& in, TJwwReadReport& report, int ZMaxN) override;
+    // The header's facts for the text variables.
+    void SetDrawingInfo();
 };

@@ -3,7 +3,6 @@
 #include "common/arc_points.h"
 #include "common/extents_box.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "common/image_text.h"
 
 #include <algorithm>
@@ -203,10 +202,10 @@ TExtentsBox ExtentsOf(const TJwwContents& contents, double seedX, double seedY) 
     return box;
 }
 
-void GetMinMaxZahyo(const TJwwContents& contents) {
-    ExtentsOf(contents).Publish();
+TExtents GetMinMaxZahyo(const TJwwContents& contents) {
+    return ExtentsOf(contents).Resolve();
 }
 
-void GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
-    ExtentsOf(contents, seedX, seedY).Publish();
+TExtents GetMinMaxZahyo(const TJwwContents& contents, double seedX, double seedY) {
+    return ExtentsOf(contents, seedX, seedY).Resolve();
 }

@@ -7,6 +7,7 @@ template <class THeader>
 void TJwwFamilyData<THeader>::FamilyInit() {
     FileOutOpt = 0;
     Enthd = THeader();
+    Info = TDrawingInfo();
     EntLgrp.clear();
     EntMoj.clear();
     // The large arrays let their memory go: clear() would keep it for a read that may never come.

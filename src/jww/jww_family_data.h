@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/drawing_info.h"
 #include "jww/jww_entity_list.h"
 #include "jww/jww_records.h"
 
@@ -284,6 +285,9 @@ public:
     TGroupAttrDimLin dl;
 
     QString LastError;
+    // What the text variables show of the file the last full read took (empty after a preview
+    // or a read that failed before the header was through).
+    TDrawingInfo Info;
 
 protected:
     TJwwFamilyData() = default;
@@ -295,8 +299,7 @@ protected:
     // The format's own reads: its header alone, and the whole file (header, objects and what
     // follows them) into an emptied document, reporting failures to report.
     virtual bool ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) = 0;
-    virtual bool ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName,
-                           int ZMaxN) = 0;
+    virtual bool ReadParts(ByteCursor& in, TJwwReadReport& report, int ZMaxN) = 0;
 
 private:
     // read(cursor) over the file, or DataInit and "File I/O Error" when it cannot be opened.

@@ -4,14 +4,16 @@
 #include "jww/jww_archive_reader.h"
 #include "jww/jww_header.h"
 
+#include "common/file_utils.h"
+
 #include <QFile>
 
 template <class THeader>
 template <class Read>
 bool TJwwFamilyData<THeader>::WithFile(const QString& FName, Read read) {
-    return ReadJwwFile(FName, read, [this] {
+    return ReadDrawingFile(FName, read, [this] {
         DataInit();
-        LastError = QString::fromLatin1(kJwwFileIoError);
+        LastError = QString::fromLatin1(kFileIoError);
         return false;
     });
 }
@@ -62,8 +64,10 @@ bool TJwwFamilyData<THeader>::ReadHeaderStream(ByteCursor& in) {
 template <class THeader>
 bool TJwwFamilyData<THeader>::ReadStream(ByteCursor& in, const QString& FName, int ZMaxN) {
     DataInit();
+    // The file is named to its text variables even when its header turns out damaged.
+    if (ZMaxN < 0) Info = TDrawingInfo::OfFile(FName, FileDosTime(FName));
     TJwwReadReport report;
-    const bool ok = ReadParts(in, report, FName, ZMaxN);
+    const bool ok = ReadParts(in, report, ZMaxN);
     LastError = report.error;
     MojiEncode = report.wide;
     MakeBlockTree();

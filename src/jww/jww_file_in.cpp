@@ -3,7 +3,7 @@
 #include "jww/jww_reader.h"
 
 #include "common/byte_fields.h"
-#include "common/globals.h"
+#include "common/file_utils.h"
 
 #include <QtEndian>
 
@@ -52,7 +52,7 @@ bool ReadRatedHeader(TJwwReader& reader, TJwwReadReport& report, JwwRowFit* fit)
     const bool read = reader.ReadHeader();
     if (!fit || !reader.HasReservedRow() || (read && reader.TextSettingsPlausible())) return read;
     *fit = JwwRowFit::Wrong;
-    return report.Fail(kJwwFileIoError);
+    return report.Fail(kFileIoError);
 }
 
 bool NoEntityKept(TJwwData& doc) {
@@ -83,12 +83,12 @@ bool TJwwData::ReadHeaderPart(ByteCursor& in, TJwwReadReport& report) {
 // The header, the object stream and, from the version that has them, the images; false at the
 // first damage. A read is rated before it gets to the images, so a width that does not fit
 // never unpacks any.
-bool TJwwData::ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& FName, int ZMaxN) {
+bool TJwwData::ReadParts(ByteCursor& in, TJwwReadReport& report, int ZMaxN) {
     const bool preview = ZMaxN >= 0;
     return ReadAtFittingWidth(*this, in, report, [&](JwwReservedRow row, JwwRowFit* fit) {
         TJwwReader reader(*this, in, report, row);
         if (!ReadRatedHeader(reader, report, fit)) return false;
-        if (!preview) PublishTextVars(FName);
+        if (!preview) SetDrawingInfo();
         TJwwObjectReader objects(in, Enthd.jwVer, report, ZMaxN);
         const bool listRead = objects.ReadEntityList(EntitiesOf(*this));
         const bool defsRead = listRead && objects.ReadBlockDefList(EntBlockDef, EntBlockDefN);
@@ -104,18 +104,17 @@ bool TJwwData::ReadParts(ByteCursor& in, TJwwReadReport& report, const QString& 
     });
 }
 
-void TJwwData::PublishTextVars(const QString& FName) const {
-    CurFileName = FName;
-    DrawTimeText = DrawTimeOf(Enthd.lnDrawTime);
+void TJwwData::SetDrawingInfo() {
+    Info.DrawTimeText = DrawTimeOf(Enthd.lnDrawTime);
     const qsizetype p = Enthd.strMemo.indexOf(QStringLiteral("\r\n"));
     if (p < 0) {
-        MemoLine1 = Enthd.strMemo;
-        MemoRest.clear();
-        MemoText = MemoLine1;
+        Info.MemoLine1 = Enthd.strMemo;
+        Info.MemoRest.clear();
+        Info.MemoText = Info.MemoLine1;
     } else {
-        MemoLine1 = Enthd.strMemo.left(p);
-        MemoRest = Enthd.strMemo.mid(p + 2);
-        MemoText = MemoLine1 + QChar(0x3000) + MemoRest;
+        Info.MemoLine1 = Enthd.strMemo.left(p);
+        Info.MemoRest = Enthd.strMemo.mid(p + 2);
+        Info.MemoText = Info.MemoLine1 + QChar(0x3000) + Info.MemoRest;
     }
-    PrintScale = Enthd.dPrtBairitsu;
+    Info.PrintScale = Enthd.dPrtBairitsu;
 }

@@ -82,7 +82,7 @@ bool TJwwReader::ReadHeader() {
     ReadSwitches();
     ReadExtendedTables();
     ReadTextSettings();
-    return in.Failed() ? Fail(kJwwFileIoError) : true;
+    return in.Failed() ? Fail(kFileIoError) : true;
 }
 
 // Entries that already exist keep their contents.

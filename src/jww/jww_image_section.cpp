@@ -38,7 +38,7 @@ bool TJwwReader::ReadImageSection() {
     doc.BindImageInit();
     if (!doc.BindImageExp && !doc.BindImageExr) return true;
     int count = 0;
-    if (!in.I32(count)) return Fail(kJwwFileIoError);
+    if (!in.I32(count)) return Fail(kFileIoError);
     if (count <= 0) return true;
     bool clamped = false;
     const qint64 n = BoundedCount(std::uint32_t(count), kMinImageBytes, clamped);
@@ -46,7 +46,7 @@ bool TJwwReader::ReadImageSection() {
     doc.BindImage.resize(n);
     for (TBindImageType& image : doc.BindImage)
         if (!ReadImage(image)) return false;
-    return clamped ? Fail(kJwwFileIoError) : true;
+    return clamped ? Fail(kFileIoError) : true;
 }
 
 // The image's bytes are taken from the stream whatever happens to its file, so a file that
@@ -56,7 +56,7 @@ bool TJwwReader::ReadImage(TBindImageType& image) {
     const QString stored = ReadStrClean();
     if (!in.I32(image.Fsize) || image.Fsize < 0) {
         image.Fsize = 0;
-        return Fail(kJwwFileIoError);
+        return Fail(kFileIoError);
     }
     image.Fname = BindImageSafeName(stored);
     if (stored.isEmpty() || image.Fsize == 0) return true;
@@ -68,7 +68,7 @@ bool TJwwReader::ReadImage(TBindImageType& image) {
     }
     if (have < image.Fsize) {
         in.Skip(image.Fsize - have);
-        return Fail(kJwwFileIoError);
+        return Fail(kFileIoError);
     }
     return true;
 }

@@ -146,7 +146,7 @@ template <class T>
 void TJwwObjectReader::ReadObject(Target& target, int type) {
     T rec;
     if (!ReadRecord(rec)) {
-        Fail(kJwwFileIoError);
+        Fail(kFileIoError);
         return;
     }
     if (counting) {
@@ -165,13 +165,13 @@ bool TJwwObjectReader::ReadClassName(QByteArray& name) {
     std::uint16_t schema = 0;
     std::uint16_t len = 0;
     in.U16(schema);
-    if (!in.U16(len) || len >= kClassNameMax) return Fail(kJwwFileIoError);
-    if (!in.Bytes(len, name)) return Fail(kJwwFileIoError);
+    if (!in.U16(len) || len >= kClassNameMax) return Fail(kFileIoError);
+    if (!in.Bytes(len, name)) return Fail(kFileIoError);
     return true;
 }
 
 int TJwwObjectReader::TagFailed() {
-    Fail(kJwwFileIoError);
+    Fail(kFileIoError);
     return kTagFailed;
 }
 
@@ -248,15 +248,15 @@ bool TJwwObjectReader::ReadObjectList(Target& target, std::uint32_t count) {
     AdviseHugePages(order.constData(), std::size_t(bounded) * sizeof(TEntJwwNo));
     order.resize(bounded);
     KindCounts counts{};
-    if (!CountObjects(target, bounded, counts)) return Fail(kJwwFileIoError);
+    if (!CountObjects(target, bounded, counts)) return Fail(kFileIoError);
     Reserve(target.list, counts);
     if (!ReadObjects(target, bounded)) return false;
-    return clamped ? Fail(kJwwFileIoError) : true;
+    return clamped ? Fail(kFileIoError) : true;
 }
 
 bool TJwwObjectReader::ReadEntityList(const TJwwEntityList& target) {
     std::uint32_t count = 0;
-    if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
+    if (!in.ReadCount(count)) return Fail(kFileIoError);
     Target t{target};
     return ReadObjectList(t, count);
 }
@@ -264,20 +264,20 @@ bool TJwwObjectReader::ReadEntityList(const TJwwEntityList& target) {
 bool TJwwObjectReader::ReadBlockDefList(QVector<TEntJwwBlockDef>& defs, int& defN) {
     if (LimitReached()) return true;
     std::uint32_t count = 0;
-    if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
+    if (!in.ReadCount(count)) return Fail(kFileIoError);
     bool clamped = false;
     const qint64 n = BoundedCount(count, MinBlockDefBytes(AttrSize()), clamped);
     defN = int(n);
     defs = QVector<TEntJwwBlockDef>(n);
     for (qint64 d = 0; d < n && !LimitReached(); ++d)
         if (!ReadBlockDef(defs[d], int(d + 1))) return false;
-    return clamped ? Fail(kJwwFileIoError) : true;
+    return clamped ? Fail(kFileIoError) : true;
 }
 
 // The definition's class tag carries nothing the reader needs; its name is not checked.
 bool TJwwObjectReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
     std::uint16_t tag = 0;
-    if (!in.U16(tag)) return Fail(kJwwFileIoError);
+    if (!in.U16(tag)) return Fail(kFileIoError);
     if (tag == 0xFFFF) {
         QByteArray name;
         if (!ReadClassName(name)) return false;
@@ -285,15 +285,14 @@ bool TJwwObjectReader::ReadBlockDef(TEntJwwBlockDef& def, int position) {
     } else if (tag == 0x7FFF) {
         in.Skip(4);
     }
-    if (!ReadFixed<TEntJwwBlockDefFix>(def, sizeof(TEntJwwBlockDefFix)))
-        return Fail(kJwwFileIoError);
+    if (!ReadFixed<TEntJwwBlockDefFix>(def, sizeof(TEntJwwBlockDefFix))) return Fail(kFileIoError);
     if (def.dtime >= 0x80000000u) {
         in.Skip(8);
         def.dtime = Cardinal(position);
     }
     def.strName = ReadStrClean();
     std::uint32_t count = 0;
-    if (!in.ReadCount(count)) return Fail(kJwwFileIoError);
+    if (!in.ReadCount(count)) return Fail(kFileIoError);
     ++running;
     Target target{EntitiesOf(def)};
     return ReadObjectList(target, count);

@@ -1,8 +1,8 @@
 #include "render/band_render.h"
 
-#include "common/globals.h"
 #include "graphics/qt_canvas.h"
 #include "graphics/tgraph2.h"
+#include "graphics/view_state.h"
 #include "render/render_session.h"
 
 #include <QThread>
@@ -20,18 +20,19 @@ namespace {
 // not started (the pool may be busy): at worst it draws every band itself. A pool thread that
 // starts after the render has ended finds no band left and touches nothing else.
 struct TBandRender {
-    TBandRender(QImage& image, const std::function<void()>& draw, const TRenderOptions& options,
-                int bands)
-        : image(image), bits(image.bits()), draw(draw), cancel(options.cancel), bands(bands),
-          globals(CopyGlobals()) {}
+    TBandRender(QImage& image, const TgraAttribute& att, const TViewState& view,
+                const TDrawFn& draw, const TRenderOptions& options, int bands)
+        : image(image), bits(image.bits()), att(att), view(view), draw(draw),
+          cancel(options.cancel), bands(bands) {}
 
     const QImage& image;
     // Taken once here: QImage::bits() detaches, which writes to the image's shared data.
     uchar* const bits;
-    const std::function<void()>& draw;
+    const TgraAttribute& att;
+    const TViewState view;
+    const TDrawFn& draw;
     const std::atomic<bool>* cancel;
     const int bands;
-    const TGlobalsCopy globals;
     std::atomic<qint64> pictureBudget{TGraph2::kPictureBudget};
     std::atomic<int> next{0};
     std::mutex mutex;
@@ -51,9 +52,8 @@ void DrawBand(TBandRender& r, int i) {
     // that paints only the band's rows: nothing is copied together afterwards.
     QImage whole(r.bits, r.image.width(), r.image.height(), r.image.bytesPerLine(),
                  r.image.format());
-    AdoptGlobals(r.globals);
     QtCanvas canvas(whole, BandRows(r.image, i, r.bands));
-    TGraph2 graph(&canvas);
+    TGraph2 graph(&canvas, &r.att, r.view);
     graph.PictureBudget = &r.pictureBudget;
     graph.CancelFlag = r.cancel;
     DrawOn(graph, r.draw);
@@ -73,16 +73,12 @@ int RenderThreads(const TRenderOptions& options) {
     return std::max(1, options.threads > 0 ? options.threads : QThread::idealThreadCount());
 }
 
-bool DrawBands(QImage& image, const std::function<void()>& draw, const TRenderOptions& options) {
+bool DrawBands(QImage& image, const TgraAttribute& att, const TViewState& view, const TDrawFn& draw,
+               const TRenderOptions& options) {
     const int bands = std::clamp(RenderThreads(options), 1, std::max(1, image.height()));
-    const auto r = std::make_shared<TBandRender>(image, draw, options, bands);
+    const auto r = std::make_shared<TBandRender>(image, att, view, draw, options, bands);
     for (int t = 1; t < bands; ++t)
-        QThreadPool::globalInstance()->start([r] {
-            DrawUntaken(r);
-            // The pool's thread keeps nothing of this render, such as a pointer to its
-            // attribute table, for whatever it runs next.
-            ResetGlobals();
-        });
+        QThreadPool::globalInstance()->start([r] { DrawUntaken(r); });
     DrawUntaken(r);
     std::unique_lock lock(r->mutex);
     r->allDrawn.wait(lock, [&r] { return r->drawn == r->bands; });

@@ -2,8 +2,15 @@
 
 #include <QImage>
 
+class TGraph2;
+class TgraAttribute;
+struct TViewState;
+
 #include <atomic>
 #include <functional>
+
+// What draws onto one surface: the whole of a render or one band of it.
+using TDrawFn = std::function<void(TGraph2&)>;
 
 // How one render of the view runs.
 struct TRenderOptions {
@@ -17,12 +24,12 @@ struct TRenderOptions {
 // The threads options asks for: its own count, or the processor's cores; at least 1.
 int RenderThreads(const TRenderOptions& options);
 
-// Draws the view of the calling thread into image, which has its size: the image is cut into
-// bands of whole rows, one for each thread. Every band sees the whole view and is drawn by draw,
-// from start to end, on a surface of its own (Graph while draw runs), over a canvas of the whole
-// image that paints only the band's rows, and on a thread given a copy of the caller's state
-// (CopyGlobals); so each band holds what the same rows hold when the image is drawn in one
-// piece, and the drawing order within it is unchanged. The calling thread draws bands too, and
-// returns when all are drawn. draw runs on several threads at once and may only read what they
-// share (the document, GraAtt). False when the render was cancelled.
-bool DrawBands(QImage& image, const std::function<void()>& draw, const TRenderOptions& options);
+// Draws view into image, which has its size, with the pens of att: the image is cut into bands
+// of whole rows, one for each thread. Every band sees the whole view and is drawn by draw, from
+// start to end, on a surface of its own over a canvas of the whole image that paints only the
+// band's rows; so each band holds what the same rows hold when the image is drawn in one piece,
+// and the drawing order within it is unchanged. The calling thread draws bands too, and returns
+// when all are drawn. draw runs on several threads at once and may only read what they share
+// (the document, att). False when the render was cancelled.
+bool DrawBands(QImage& image, const TgraAttribute& att, const TViewState& view, const TDrawFn& draw,
+               const TRenderOptions& options);

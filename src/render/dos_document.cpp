@@ -47,32 +47,39 @@ void TDosDocument<TData, TRenderer>::DataFree() {
 }
 
 template <class TData, class TRenderer>
-void TDosDocument<TData, TRenderer>::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
+void TDosDocument<TData, TRenderer>::FileColorSet(TgraAttribute& att, TViewSwitches& sw) const {
     JwcFileColorSet(att, sw);
 }
 
 template <class TData, class TRenderer>
-void TDosDocument<TData, TRenderer>::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+void TDosDocument<TData, TRenderer>::FileLtypeSet(TgraAttribute& att,
+                                                  const TViewSwitches& sw) const {
     JwcFileLtypeSet(att, sw);
 }
 
 template <class TData, class TRenderer>
-void TDosDocument<TData, TRenderer>::SetGAttLayer() {
-    data_.SetGAttLayer();
+void TDosDocument<TData, TRenderer>::SetGAttLayer(TgraAttribute& att) const {
+    data_.SetGAttLayer(att);
 }
 
 template <class TData, class TRenderer>
-void TDosDocument<TData, TRenderer>::GetMinMaxZahyo() {
-    ::GetMinMaxZahyo(data_);
+TExtents TDosDocument<TData, TRenderer>::GetMinMaxZahyo() const {
+    return ::GetMinMaxZahyo(data_);
 }
 
 template <class TData, class TRenderer>
-void TDosDocument<TData, TRenderer>::GLDrawALL() {
-    TRenderer(data_).GLDrawALL();
+void TDosDocument<TData, TRenderer>::GLDrawALL(TGraph2& g, const TRefVars& refVars) const {
+    TRenderer(data_, {g, data_.Info, refVars}).GLDrawALL();
 }
 
 template <class TData, class TRenderer>
-bool TDosDocument<TData, TRenderer>::GetPaperRange(double& x1, double& y1, double& x2, double& y2) {
+const TDrawingInfo& TDosDocument<TData, TRenderer>::DrawingInfo() const {
+    return data_.Info;
+}
+
+template <class TData, class TRenderer>
+bool TDosDocument<TData, TRenderer>::GetPaperRange(double& x1, double& y1, double& x2,
+                                                   double& y2) const {
     return PaperRange(data_, x1, y1, x2, y2);
 }
 

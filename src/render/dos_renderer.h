@@ -4,16 +4,18 @@
 #include "dos/dos_extents.h"
 #include "dos/jwc_data.h"
 #include "dos/jwk_data.h"
+#include "render/draw_context.h"
 
-// How the DOS-era documents draw through the drawing surface Graph with the pens of GraAtt:
+// How the DOS-era documents draw through the surface of a draw context with the pens of its
+// attribute table:
 // lines, arcs, texts and points in table order (a drawing adds its virtual points), each skipped
 // on a hidden layer and, while auxiliary lines are hidden, a line or arc of line type 9. dispmode
-// is GraAtt's display mode; dcol 0 keeps the attribute colours, any other ARGB value replaces
+// is the table's display mode; dcol 0 keeps the attribute colours, any other ARGB value replaces
 // them. Only the records a read filled are drawn.
 
 class TJwcRenderer {
 public:
-    explicit TJwcRenderer(const TJwcData& doc) : doc(doc) {}
+    TJwcRenderer(const TJwcData& doc, const TDrawContext& ctx) : doc(doc), ctx(ctx) {}
 
     void GLDrawALL();
 
@@ -27,13 +29,14 @@ public:
 
 private:
     const TJwcData& doc;
+    TDrawContext ctx;
 };
 
 // A symbol draws its stored coordinates divided by its scale (text sizes stay) and then marks its
 // origin as a figure's base point is marked.
 class TJwkRenderer {
 public:
-    explicit TJwkRenderer(const TJwkData& doc) : doc(doc) {}
+    TJwkRenderer(const TJwkData& doc, const TDrawContext& ctx) : doc(doc), ctx(ctx) {}
 
     void GLDrawALL();
 
@@ -44,4 +47,5 @@ public:
 
 private:
     const TJwkData& doc;
+    TDrawContext ctx;
 };

@@ -1,10 +1,11 @@
+#include "render/image_draw.h"
+
 #include "graphics/tgraph2.h"
 #include "render/image_loader.h"
 #include "render/picture_cache.h"
 
 #include "common/file_utils.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/clip.h"
 
 #include <QBuffer>
@@ -18,9 +19,9 @@
 #include <cmath>
 #include <numbers>
 
-// Pictures are decoded through the document's picture cache (Pictures), once for each size they
-// are shown at, and nothing is written, so a drawing can never leave a file behind. A surface
-// without a cache decodes each placement afresh.
+// Pictures are decoded through the document's picture cache, once for each size they are shown
+// at, and nothing is written, so a drawing can never leave a file behind. Without a cache each
+// placement is decoded afresh.
 
 namespace {
 
@@ -36,21 +37,21 @@ constexpr double kTrimEpsilon = 1e-14;
 constexpr double kAngleEpsilon = 1e-12;
 
 // Both sides of the box between 2 and 1000000 pixels (a NaN side is neither).
-bool DrawableSize(double dx, double dy) {
-    const double w = std::fabs(dx) * ViewScale, h = std::fabs(dy) * ViewScale;
+bool DrawableSize(const TViewState& v, double dx, double dy) {
+    const double w = std::fabs(dx) * v.ViewScale, h = std::fabs(dy) * v.ViewScale;
     return w >= kMinPixels && w <= kMaxPixels && h >= kMinPixels && h <= kMaxPixels;
 }
 
 // The picture file behind fn, or "" when fn names no picture or none is there.
-QString PictureFile(const QString& fn) {
-    return IsImageFileName(fn) ? FindImageFile(fn) : QString();
+QString PictureFile(const TPictureSource& src, const QString& fn) {
+    return IsImageFileName(fn) ? FindImageFile(fn, src.drawingFolder) : QString();
 }
 
 // All four corners beyond one and the same edge of the view.
-bool OutsideView(const double (&xs)[4], const double (&ys)[4]) {
+bool OutsideView(const TViewState& v, const double (&xs)[4], const double (&ys)[4]) {
     int common = ~0;
     for (int i = 0; i < 4; ++i)
-        common &= ClipCode(xs[i], ys[i], ViewX1, ViewY1, ViewX2, ViewY2);
+        common &= ClipCode(xs[i], ys[i], v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2);
     return common != 0;
 }
 
@@ -157,44 +158,45 @@ void DrawFrame(TGraph2& g, const ScreenBox& s) {
 
 } // namespace
 
-int TGraph2::GLImage(double x1, double y1, double x2, double y2, int Fm, const QString& fn) {
-    const QString path = PictureFile(fn);
+int GLImage(TGraph2& g, const TPictureSource& src, double x1, double y1, double x2, double y2,
+            int Fm, const QString& fn) {
+    const QString path = PictureFile(src, fn);
     if (path.isEmpty()) return kNoPicture;
-    if (!DrawableSize(x2 - x1, y2 - y1)) return kBadSize;
-    if (OutsideView({x1, x1, x2, x2}, {y1, y2, y2, y1})) return kOutside;
+    if (!DrawableSize(g.View, x2 - x1, y2 - y1)) return kBadSize;
+    if (OutsideView(g.View, {x1, x1, x2, x2}, {y1, y2, y2, y1})) return kOutside;
     const Box box = Ordered(x1, y1, x2, y2);
     const auto placed = [&](QSize full) {
-        return OnScreen(*this, Placed(box, Fm, double(full.width()) / full.height()));
+        return OnScreen(g, Placed(box, Fm, double(full.width()) / full.height()));
     };
     TPictureCache once;
     const TPictureCache::Picture pic =
-        (Pictures ? *Pictures : once)
+        (src.cache ? *src.cache : once)
             .Get(
                 path,
                 [&](QSize full) {
                     const ScreenBox s = placed(full);
                     return HalvingsFor(full.width(), std::fabs(s.s2.x() - s.s1.x()));
                 },
-                *PictureBudget);
+                *g.PictureBudget);
     if (pic.overBudget) {
-        DrawFrame(*this, OnScreen(*this, box));
+        DrawFrame(g, OnScreen(g, box));
         return kDrawn;
     }
     if (pic.image.isNull()) return kNoPicture;
 
     const ScreenBox s = placed(pic.full);
     if (s.Framed())
-        DrawFrame(*this, s);
+        DrawFrame(g, s);
     else
-        C->DrawImage(pic.image, QRectF(pic.image.rect()), s.Rect(), QTransform());
+        g.C->DrawImage(pic.image, QRectF(pic.image.rect()), s.Rect(), QTransform());
     return kDrawn;
 }
 
-int TGraph2::GLImage2(double x1, double y1, double x2, double y2, double drx, double dry,
-                      double drr, double dan, const QString& fn) {
-    const QString path = PictureFile(fn);
+int GLImage2(TGraph2& g, const TPictureSource& src, double x1, double y1, double x2, double y2,
+             double drx, double dry, double drr, double dan, const QString& fn) {
+    const QString path = PictureFile(src, fn);
     if (path.isEmpty()) return kNoPicture;
-    if (!DrawableSize(x2 - x1, y2 - y1)) return kBadSize;
+    if (!DrawableSize(g.View, x2 - x1, y2 - y1)) return kBadSize;
     const Box b = Ordered(x1, y1, x2, y2);
     const double q = std::fabs(y2 - y1) / std::fabs(x2 - x1);
 
@@ -202,45 +204,45 @@ int TGraph2::GLImage2(double x1, double y1, double x2, double y2, double drx, do
     double ys[4] = {b.bottom, b.bottom, b.top, b.top};
     for (int i = 1; i < 4; ++i)
         RotPtDeg(xs[i], ys[i], xs[i], ys[i], b.left, b.bottom, dan);
-    if (OutsideView(xs, ys)) return kOutside;
+    if (OutsideView(g.View, xs, ys)) return kOutside;
 
     // Also NaN: a fraction that is not a number counts as none.
     if (!(drr > kTrimEpsilon)) drr = 1;
     if (!(drx > kTrimEpsilon)) drx = 0;
     if (!(dry > kTrimEpsilon)) dry = 0;
-    const ScreenBox s = OnScreen(*this, b);
+    const ScreenBox s = OnScreen(g, b);
     const auto frame = [&] {
-        GPenSet(kFrameBlue, 0, 1);
-        GLBoxA(b.left, b.bottom, b.right, b.top, dan * std::numbers::pi / 180);
+        g.GPenSet(kFrameBlue, 0, 1);
+        g.GLBoxA(b.left, b.bottom, b.right, b.top, dan * std::numbers::pi / 180);
         return kDrawn;
     };
     // The box shows drr of the picture's width.
     const double shownWidth = std::fabs(s.s2.x() - s.s1.x()) / drr;
     TPictureCache once;
     const TPictureCache::Picture pic =
-        (Pictures ? *Pictures : once)
+        (src.cache ? *src.cache : once)
             .Get(
                 path, [&](QSize full) { return HalvingsFor(full.width(), shownWidth); },
-                *PictureBudget);
+                *g.PictureBudget);
     if (pic.overBudget) return frame();
     if (pic.image.isNull()) return kNoPicture;
     if (s.Framed()) return frame();
 
     const QTransform m = IsTurned(dan) ? TurnAbout(s.s1, dan) : QTransform();
-    C->DrawImage(pic.image, TrimmedPart(pic.image, q, drx, dry, drr), s.Rect(), m);
+    g.C->DrawImage(pic.image, TrimmedPart(pic.image, q, drx, dry, drr), s.Rect(), m);
     return kDrawn;
 }
 
-bool TGraph2::GetImageSize(const QString& fn, double& ix, double& iy) {
-    const QString path = PictureFile(fn);
+bool GetImageSize(const TPictureSource& src, const QString& fn, double& ix, double& iy) {
+    const QString path = PictureFile(src, fn);
     const QImage img = path.isEmpty() ? QImage() : LoadImageFile(path);
     ix = img.isNull() ? 100 : img.width();
     iy = img.isNull() ? 100 : img.height();
     return !img.isNull();
 }
 
-bool TGraph2::GetImageCopy(const QString& src, const QString& dst) {
-    const QString path = PictureFile(src);
+bool GetImageCopy(const TPictureSource& pics, const QString& src, const QString& dst) {
+    const QString path = PictureFile(pics, src);
     if (path.isEmpty() || dst.isEmpty() || SameFile(path, dst)) return false;
     const QImage img = LoadImageFile(path);
     return !img.isNull() && SaveImageFile(img, dst);

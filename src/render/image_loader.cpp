@@ -1,7 +1,6 @@
 #include "render/image_loader.h"
 
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "jww/jww_bind_image.h"
 
 #include <QBuffer>
@@ -84,10 +83,9 @@ bool IsImageFileName(const QString& fn) {
     return std::find(std::begin(kExtensions), std::end(kExtensions), ext) != std::end(kExtensions);
 }
 
-QString FindImageFile(const QString& fn, const QString& imageFolder) {
+QString FindImageFile(const QString& fn, const QString& drawingFolder, const QString& imageFolder) {
     if (fn.isEmpty() || fn.contains(QChar(u'\0'))) return {};
     if (FileThere(fn)) return fn;
-    const QString drawingFolder = DirOf(CurFileName);
     if (FileThere(drawingFolder + fn)) return drawingFolder + fn;
     const QString name = BindImageSafeName(fn);
     if (name.isEmpty()) return {};

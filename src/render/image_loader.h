@@ -11,11 +11,13 @@
 // ".tiff", ".jpg", ".jpeg", ".gif".
 bool IsImageFileName(const QString& fn);
 
-// The existing picture file fn names, or "" when there is none: fn as given, then beside the open
-// drawing (the folder of CurFileName). A name written on another machine ("C:\pics\a.jpg", other
-// letter case) is then tried by its file name alone, in any letter case, beside the drawing and
-// in imageFolder (the document's folder of extracted pictures, when it has one).
-QString FindImageFile(const QString& fn, const QString& imageFolder = QString());
+// The existing picture file fn names, or "" when there is none: fn as given, then beside the
+// drawing (in drawingFolder, with a trailing "/"). A name written on another machine
+// ("C:\pics\a.jpg", other letter case) is then tried by its file name alone, in any letter case,
+// beside the drawing and in imageFolder (the document's folder of extracted pictures, when it has
+// one).
+QString FindImageFile(const QString& fn, const QString& drawingFolder,
+                      const QString& imageFolder = QString());
 
 // The decoded picture at path; a null image when the file cannot be read, is larger than the
 // cap, is not a picture of the supported formats, is damaged or would take too much memory.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/drawing_info.h"
+#include "common/extents.h"
+
 #include <QString>
 #include <QStringList>
 
+class TGraph2;
 class TgraAttribute;
 class TJwcData;
 class TJwkData;
@@ -51,17 +55,21 @@ public:
     virtual void DataFree() = 0;
     // The document's own pens and line types, or the defaults its kind falls back to, as the
     // switches sw choose (the JWW drawing's background may set sw.colback).
-    virtual void FileColorSet(TgraAttribute& att, TViewSwitches& sw) = 0;
-    virtual void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) = 0;
-    // Hands the layer states to the graphic attribute table.
-    virtual void SetGAttLayer() = 0;
-    // Sets the drawing extents (ExtX1 .. ExtY2) to the document's.
-    virtual void GetMinMaxZahyo() = 0;
-    // Draws the whole document through the drawing surface Graph.
-    virtual void GLDrawALL() = 0;
+    virtual void FileColorSet(TgraAttribute& att, TViewSwitches& sw) const = 0;
+    virtual void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) const = 0;
+    // Hands the layer states to att.
+    virtual void SetGAttLayer(TgraAttribute& att) const = 0;
+    // The drawing extents, the box a view of the whole document fits to.
+    virtual TExtents GetMinMaxZahyo() const = 0;
+    // Draws the whole document onto g, through its view and with the pens of its attribute table;
+    // refVars are the user text variables the texts may show. Several threads may draw one
+    // document at once, each on a surface of its own.
+    virtual void GLDrawALL(TGraph2& g, const TRefVars& refVars) const = 0;
+    // What the text variables show of the file the last read took.
+    virtual const TDrawingInfo& DrawingInfo() const = 0;
     // The paper range in drawing coordinates; false when the kind has none, and the drawing
     // extents serve instead.
-    virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) = 0;
+    virtual bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) const = 0;
     virtual void Accept(TJwDocumentVisitor& visitor) const = 0;
     // Writes the document in its own format, in version (ignored by formats without versions),
     // replacing fn only once the whole file is written; false, with LastError saying why and fn

@@ -1,6 +1,5 @@
 #include "render/jww_renderer.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
 
@@ -12,8 +11,8 @@ constexpr double kPenPixels = 2.0;
 
 } // namespace
 
-void GLDrawBasePoint(double x, double y) {
-    if (!Graph || !GraAtt || GraAtt->GetDispKijun() != 1) return;
-    Graph->GPenSet(kOpaqueRed, 0, kPenPixels);
-    Graph->GLEllipse(x, y, kMarkPixels / ViewScale, 1.0, 0.0);
+void GLDrawBasePoint(TGraph2& g, double x, double y) {
+    if (!g.GraAtt || g.GraAtt->GetDispKijun() != 1) return;
+    g.GPenSet(kOpaqueRed, 0, kPenPixels);
+    g.GLEllipse(x, y, kMarkPixels / g.View.ViewScale, 1.0, 0.0);
 }

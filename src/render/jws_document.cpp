@@ -27,30 +27,34 @@ void TJwsDocument::DataFree() {
     data_.DataFree();
 }
 
-void TJwsDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
+void TJwsDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) const {
     JwsFileColorSet(att, sw);
 }
 
-void TJwsDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+void TJwsDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) const {
     JwsFileLtypeSet(att, sw);
 }
 
-void TJwsDocument::SetGAttLayer() {
-    data_.SetGAttLayer();
+void TJwsDocument::SetGAttLayer(TgraAttribute& att) const {
+    data_.SetGAttLayer(att);
 }
 
-void TJwsDocument::GetMinMaxZahyo() {
+TExtents TJwsDocument::GetMinMaxZahyo() const {
     ClearUpperVectorState(); // the read may have left it dirty
-    ::GetMinMaxZahyo(ContentsOf(data_), data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
+    return ::GetMinMaxZahyo(ContentsOf(data_), data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
 }
 
 // The base point is marked above everything else.
-void TJwsDocument::GLDrawALL() {
-    TJwwRenderer(ContentsOf(data_)).GLDrawALL();
-    GLDrawBasePoint(data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
+void TJwsDocument::GLDrawALL(TGraph2& g, const TRefVars& refVars) const {
+    TJwwRenderer(ContentsOf(data_), {g, data_.Info, refVars}).GLDrawALL();
+    GLDrawBasePoint(g, data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
 }
 
-bool TJwsDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2) {
+const TDrawingInfo& TJwsDocument::DrawingInfo() const {
+    return data_.Info;
+}
+
+bool TJwsDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2) const {
     const TEntJwsHeader& h = data_.Enthd;
     x1 = h.Mx1;
     y1 = h.My1;

@@ -4,7 +4,6 @@
 #include "render/jww_environment.h"
 #include "render/jww_renderer.h"
 
-#include "common/globals.h"
 #include "graphics/tgraph2.h"
 #include "graphics/vector_state.h"
 
@@ -42,32 +41,34 @@ void TJwwDocument::DataFree() {
     pictures_.Clear();
 }
 
-void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) {
+void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) const {
     JwwFileColorSet(data_, att, sw.coljww, sw.c300dpi, sw.colback);
 }
 
-void TJwwDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) {
+void TJwwDocument::FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) const {
     JwwFileLtypeSet(data_, att, sw.ltypjww, sw.c300dpi, sw.ltypmmdot);
 }
 
-void TJwwDocument::SetGAttLayer() {
-    data_.SetGAttLayer();
+void TJwwDocument::SetGAttLayer(TgraAttribute& att) const {
+    data_.SetGAttLayer(att);
 }
 
-void TJwwDocument::GetMinMaxZahyo() {
+TExtents TJwwDocument::GetMinMaxZahyo() const {
     ClearUpperVectorState(); // the read and the start of the application may have left it dirty
-    ::GetMinMaxZahyo(ContentsOf(data_));
+    return ::GetMinMaxZahyo(ContentsOf(data_));
 }
 
 // The pictures stay decoded from one repaint to the next, for as long as the drawing is open.
-void TJwwDocument::GLDrawALL() {
-    if (Graph) Graph->Pictures = &pictures_;
-    TJwwRenderer(ContentsOf(data_)).GLDrawALL();
-    if (Graph) Graph->Pictures = nullptr;
+void TJwwDocument::GLDrawALL(TGraph2& g, const TRefVars& refVars) const {
+    TJwwRenderer(ContentsOf(data_), {g, data_.Info, refVars, &pictures_}).GLDrawALL();
+}
+
+const TDrawingInfo& TJwwDocument::DrawingInfo() const {
+    return data_.Info;
 }
 
 // The paper is centred on the drawing origin.
-bool TJwwDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2) {
+bool TJwwDocument::GetPaperRange(double& x1, double& y1, double& x2, double& y2) const {
     double w = 0, h = 0;
     data_.GetPaperSize(w, h);
     x1 = -w / 2;

@@ -16,12 +16,13 @@ public:
     bool FileIn(const QString& fn) override;
     QString LastError() const override;
     void DataFree() override;
-    void FileColorSet(TgraAttribute& att, TViewSwitches& sw) override;
-    void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) override;
-    void SetGAttLayer() override;
-    void GetMinMaxZahyo() override;
-    void GLDrawALL() override;
-    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override;
+    void FileColorSet(TgraAttribute& att, TViewSwitches& sw) const override;
+    void FileLtypeSet(TgraAttribute& att, const TViewSwitches& sw) const override;
+    void SetGAttLayer(TgraAttribute& att) const override;
+    TExtents GetMinMaxZahyo() const override;
+    void GLDrawALL(TGraph2& g, const TRefVars& refVars) const override;
+    const TDrawingInfo& DrawingInfo() const override;
+    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) const override;
     void Accept(TJwDocumentVisitor& visitor) const override;
     bool FileOut(const QString& fn, int version) override;
     QStringList SkippedPictures() const override;
@@ -31,5 +32,6 @@ public:
 private:
     TJwwData data_;
     QStringList skipped_;
-    TPictureCache pictures_;
+    // Decoded pictures stay from one render to the next; bands of a render share them.
+    mutable TPictureCache pictures_;
 };

@@ -1,7 +1,7 @@
 #include "render/jww_pen.h"
 #include "render/jww_renderer.h"
 
-#include "common/globals.h"
+#include "common/file_utils.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
 #include "render/draw_cancel.h"
@@ -19,10 +19,10 @@ constexpr int kHiddenLayer = 3;
 // tested one by one as they are drawn.
 enum class AuxBy { Pen, PenAndLineType, Parts };
 
-bool Visible(TEntJwwAttr att, bool hojof, AuxBy aux) {
+bool Visible(const TgraAttribute& GraAtt, TEntJwwAttr att, bool hojof, AuxBy aux) {
     // A damaged layer number names no layer: nothing of it is drawn.
     if (att.nGLayer >= kGroups || att.nLayer >= kLayersPerGroup) return false;
-    if (GraAtt->GetAttrLayerState(att.nGLayer * kLayersPerGroup + att.nLayer) == kHiddenLayer)
+    if (GraAtt.GetAttrLayerState(att.nGLayer * kLayersPerGroup + att.nLayer) == kHiddenLayer)
         return false;
     if (!hojof || aux == AuxBy::Parts) return true;
     return !jww_pen::IsAuxiliary(att, aux == AuxBy::PenAndLineType);
@@ -30,13 +30,14 @@ bool Visible(TEntJwwAttr att, bool hojof, AuxBy aux) {
 
 // One pass over a kind's entities, from index 0 upwards, until the render is cancelled.
 template <class Ent, class DrawFn>
-void DrawPass(const TJwwConstEntityList& list, bool hojof, AuxBy aux, DrawFn draw) {
+void DrawPass(const TGraph2& g, const TJwwConstEntityList& list, bool hojof, AuxBy aux,
+              DrawFn draw) {
     const auto& kind = list.Kind<Ent>();
     const int n = kind.Size();
     const Ent* e = kind.a->data();
     for (int i = 0; i < n; ++i) {
-        if (CancelledAt(i)) return;
-        if (Visible(e[i].att, hojof, aux)) draw(e[i]);
+        if (CancelledAt(g, i)) return;
+        if (Visible(*g.GraAtt, e[i].att, hojof, aux)) draw(e[i]);
     }
 }
 
@@ -47,25 +48,25 @@ void DrawPass(const TJwwConstEntityList& list, bool hojof, AuxBy aux, DrawFn dra
 // element is tested on its own layer and pen, never the block reference's.
 void TJwwRenderer::DrawStack(const TJwwConstEntityList& list, bool dispmode, bool hojof,
                              const TBlockArgs* b) {
-    DrawPass<TEntJwwMoji>(list, hojof, AuxBy::Pen, [&](const TEntJwwMoji& e) {
+    DrawPass<TEntJwwMoji>(g, list, hojof, AuxBy::Pen, [&](const TEntJwwMoji& e) {
         b ? GLDrawImage2(dispmode, 0, e, *b) : GLDrawImage(dispmode, 0, e);
     });
-    DrawPass<TEntJwwSolid>(list, hojof, AuxBy::Pen, [&](const TEntJwwSolid& e) {
+    DrawPass<TEntJwwSolid>(g, list, hojof, AuxBy::Pen, [&](const TEntJwwSolid& e) {
         b ? GLDrawSolid2(dispmode, 0, e, *b) : GLDrawSolid(dispmode, 0, e);
     });
-    DrawPass<TEntJwwLine>(list, hojof, AuxBy::PenAndLineType, [&](const TEntJwwLine& e) {
+    DrawPass<TEntJwwLine>(g, list, hojof, AuxBy::PenAndLineType, [&](const TEntJwwLine& e) {
         b ? GLDrawLine2(dispmode, 0, e, *b) : GLDrawLine(dispmode, 0, e);
     });
-    DrawPass<TEntJwwEnko>(list, hojof, AuxBy::PenAndLineType, [&](const TEntJwwEnko& e) {
+    DrawPass<TEntJwwEnko>(g, list, hojof, AuxBy::PenAndLineType, [&](const TEntJwwEnko& e) {
         b ? GLDrawEnko2(dispmode, 0, e, *b) : GLDrawEnko(dispmode, 0, e);
     });
-    DrawPass<TEntJwwTen>(list, hojof, AuxBy::Pen, [&](const TEntJwwTen& e) {
+    DrawPass<TEntJwwTen>(g, list, hojof, AuxBy::Pen, [&](const TEntJwwTen& e) {
         b ? GLDrawTen2(dispmode, 0, e, *b) : GLDrawTen(dispmode, 0, e);
     });
-    DrawPass<TEntJwwMoji>(list, hojof, AuxBy::Pen, [&](const TEntJwwMoji& e) {
+    DrawPass<TEntJwwMoji>(g, list, hojof, AuxBy::Pen, [&](const TEntJwwMoji& e) {
         b ? GLDrawMoji2(dispmode, 0, e, *b) : GLDrawMoji(dispmode, 0, e);
     });
-    DrawPass<TEntJwwSunpo>(list, hojof, AuxBy::Parts, [&](const TEntJwwSunpo& e) {
+    DrawPass<TEntJwwSunpo>(g, list, hojof, AuxBy::Parts, [&](const TEntJwwSunpo& e) {
         b ? GLDrawSunpo2(dispmode, hojof, 0, e, *b) : GLDrawSunpo(dispmode, hojof, 0, e);
     });
 }
@@ -74,7 +75,7 @@ void TJwwRenderer::DrawStack(const TJwwConstEntityList& list, bool dispmode, boo
 // node without a definition.
 void TJwwRenderer::DrawBlockTree(bool dispmode, bool hojof) {
     for (int i = 0; i < doc.TreeSize(); ++i) {
-        if (CancelledAt(i)) return;
+        if (CancelledAt(g, i)) return;
         const TEntJwwBlockTree& node = doc.EntBlockTree[i];
         CurGLayScale = jww_pen::GroupScale(doc.EntLgrp, node.att.nGLayer);
         const TEntJwwBlockDef* def = doc.DefinitionOf(node);
@@ -92,11 +93,18 @@ void TJwwRenderer::DrawBlockTree(bool dispmode, bool hojof) {
     }
 }
 
+TJwwRenderer::TJwwRenderer(const TJwwContents& contents, const TDrawContext& ctx)
+    : doc(contents), ctx(ctx), g(ctx.g) {}
+
+TPictureSource TJwwRenderer::Pictures() const {
+    return {DirOf(ctx.info.CurFileName), ctx.pictures};
+}
+
 void TJwwRenderer::GLDrawALL() {
-    if (!Graph || !GraAtt) return;
-    const bool dispmode = GraAtt->GetDisplayMode();
-    if (dispmode) Graph->GLSetDT();
-    const bool hojof = GraAtt->GetDispHojo() == 0;
+    if (!g.GraAtt) return;
+    const bool dispmode = g.GraAtt->GetDisplayMode();
+    if (dispmode) g.GLSetDT();
+    const bool hojof = g.GraAtt->GetDispHojo() == 0;
 
     // The block contents paint over the drawing itself.
     DrawStack(doc.entities, dispmode, hojof, nullptr);

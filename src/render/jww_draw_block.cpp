@@ -3,9 +3,10 @@
 
 #include "common/block_transform.h"
 #include "common/colors.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
+#include "render/point_marker.h"
+#include "render/text_draw.h"
 
 #include <QPointF>
 
@@ -39,22 +40,21 @@ void TJwwRenderer::GLDrawLine2(bool dispmode, Cardinal dcol, TEntJwwLine e, cons
 }
 
 void TJwwRenderer::GLDrawEnko2(bool dispmode, Cardinal dcol, TEntJwwEnko e, const TBlockArgs& b) {
-    SetLinePen(dispmode, dcol, e.att);
+    SetLinePen(g, dispmode, dcol, e.att);
     const double d = b.Divisor();
     const double bx = b.bx, by = b.by, b1 = b.b1, b2 = b.b2, b3 = b.b3, b4 = b.b4;
     const bool whole = e.bZenEnFlg != 0;
     if (dispmode) {
         const double sa = whole ? 0.0 : e.radKaishiKaku;
         const double da = whole ? 2 * std::numbers::pi : e.radEnkoKaku;
-        Graph->GLEllipseArcBLDT(LayerIndex(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei,
-                                e.dHenpeiRitsu, e.radKatamukiKaku, sa, da, bx, by, b1, b2, b3, b4,
-                                d);
+        g.GLEllipseArcBLDT(LayerIndex(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei,
+                           e.dHenpeiRitsu, e.radKatamukiKaku, sa, da, bx, by, b1, b2, b3, b4, d);
     } else if (whole) {
-        Graph->GLEllipseBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, bx,
-                           by, b1, b2, b3, b4, d);
+        g.GLEllipseBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, bx, by,
+                      b1, b2, b3, b4, d);
     } else {
-        Graph->GLEllipseArcBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku,
-                              e.radKaishiKaku, e.radEnkoKaku, bx, by, b1, b2, b3, b4, d);
+        g.GLEllipseArcBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku,
+                         e.radKaishiKaku, e.radEnkoKaku, bx, by, b1, b2, b3, b4, d);
     }
 }
 
@@ -87,8 +87,7 @@ void TJwwRenderer::GLDrawSolid2(bool dispmode, Cardinal dcol, TEntJwwSolid e, co
         GLDrawSolid(dispmode, dcol, e);
         return;
     }
-    SetSolidPen(dcol, e.att, e.Color);
-    Graph->GLSolidArcBL(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x,
-                        e.DPoint2_y, e.DPoint3_x, e.DPoint3_y, t.bx, t.by, t.b1, t.b2, t.b3, t.b4,
-                        t.sc);
+    SetSolidPen(g, dcol, e.att, e.Color);
+    g.GLSolidArcBL(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x,
+                   e.DPoint2_y, e.DPoint3_x, e.DPoint3_y, t.bx, t.by, t.b1, t.b2, t.b3, t.b4, t.sc);
 }

@@ -5,7 +5,6 @@
 #include "common/block_transform.h"
 #include "common/file_utils.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "common/image_text.h"
 #include "graphics/tgraph2.h"
 #include "jww/jww_bind_image.h"
@@ -44,21 +43,21 @@ bool ParseImageText(const QString& s, ImageText& t) {
 // picture the drawing carried, in the document's picture folder: only its file name counts, so
 // that a drawing cannot reach beyond that folder. A name not found as it stands is looked for in
 // the picture folder as well.
-QString PictureFileOf(const QString& folder, const QString& name) {
+QString PictureFileOf(const QString& drawingFolder, const QString& folder, const QString& name) {
     static const QString kTempPrefix = QStringLiteral("%temp%");
     QString fn = name;
     if (name.startsWith(kTempPrefix)) {
         const QString base = BindImageSafeName(name.mid(kTempPrefix.size()));
         fn = folder.isEmpty() ? base : AddDelim(folder) + base;
     }
-    return FindImageFile(fn, folder);
+    return FindImageFile(fn, drawingFolder, folder);
 }
 
 // Without the display mode a frame in the text's pen stands in for the picture.
-void DrawFrame(Cardinal dcol, TEntJwwAttr att, double x1, double y1, double x2, double y2,
-               double deg) {
-    Graph->GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
-    Graph->GLBoxA(x1, y1, x2, y2, deg * kDegToRad);
+void DrawFrame(TGraph2& g, Cardinal dcol, TEntJwwAttr att, double x1, double y1, double x2,
+               double y2, double deg) {
+    g.GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
+    g.GLBoxA(x1, y1, x2, y2, deg * kDegToRad);
 }
 
 // A picture's box and turn as a block shows it.
@@ -96,14 +95,14 @@ void TJwwRenderer::GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& 
     if (!ParseImageText(e.str, t)) return;
     const double x1 = e.start_x, y1 = e.start_y, x2 = x1 + t.w, y2 = y1 + t.h;
     if (!dispmode) {
-        DrawFrame(dcol, e.att, x1, y1, x2, y2, t.deg);
+        DrawFrame(g, dcol, e.att, x1, y1, x2, y2, t.deg);
         return;
     }
-    const QString fn = PictureFileOf(doc.BindImageFolder, t.name);
+    const QString fn = PictureFileOf(Pictures().drawingFolder, doc.BindImageFolder, t.name);
     if (t.simple)
-        Graph->GLImage(x1, y1, x2, y2, 1, fn);
+        GLImage(g, Pictures(), x1, y1, x2, y2, 1, fn);
     else
-        Graph->GLImage2(x1, y1, x2, y2, t.trimX, t.trimY, t.trimSize, t.deg, fn);
+        GLImage2(g, Pictures(), x1, y1, x2, y2, t.trimX, t.trimY, t.trimSize, t.deg, fn);
 }
 
 void TJwwRenderer::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e,
@@ -112,8 +111,8 @@ void TJwwRenderer::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji&
     if (!ParseImageText(e.str, t)) return;
     const BlockImageBox box = ImageBoxInBlock(e, t, b.Transform());
     if (dispmode)
-        Graph->GLImage2(box.x1, box.y1, box.x2, box.y2, t.trimX, t.trimY, t.trimSize, box.deg,
-                        PictureFileOf(doc.BindImageFolder, t.name));
+        GLImage2(g, Pictures(), box.x1, box.y1, box.x2, box.y2, t.trimX, t.trimY, t.trimSize,
+                 box.deg, PictureFileOf(Pictures().drawingFolder, doc.BindImageFolder, t.name));
     else
-        DrawFrame(dcol, e.att, box.x1, box.y1, box.x2, box.y2, box.deg);
+        DrawFrame(g, dcol, e.att, box.x1, box.y1, box.x2, box.y2, box.deg);
 }

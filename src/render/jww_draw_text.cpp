@@ -2,9 +2,9 @@
 #include "render/jww_renderer.h"
 
 #include "common/block_transform.h"
-#include "common/globals.h"
 #include "common/image_text.h"
 #include "graphics/tgraph2.h"
+#include "render/text_draw.h"
 
 #include <cmath>
 
@@ -37,8 +37,8 @@ MojiFace FaceOf(const TEntJwwMoji& e) {
     return {sx, sy, style, e.strFontName};
 }
 
-void SetTextPen(Cardinal dcol, TEntJwwAttr att) {
-    Graph->GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
+void SetTextPen(TGraph2& g, Cardinal dcol, TEntJwwAttr att) {
+    g.GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
 }
 
 } // namespace
@@ -47,10 +47,10 @@ void TJwwRenderer::GLDrawMoji(bool /*dispmode*/, Cardinal dcol, const TEntJwwMoj
     // A text that describes a picture is drawn by the picture routines, never as text.
     if (IsBmText(e.str)) return;
     CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
-    SetTextPen(dcol, e.att);
+    SetTextPen(g, dcol, e.att);
     const MojiFace f = FaceOf(e);
-    Graph->GLAText3(e.start_x, e.start_y, e.end_x, e.end_y, f.h, f.w, e.dKankaku, f.Ftyp, f.font,
-                    e.str);
+    GLAText3(g, TextVars(), e.start_x, e.start_y, e.end_x, e.end_y, f.h, f.w, e.dKankaku, f.Ftyp,
+             f.font, e.str);
 }
 
 // Inside a block the scale variables show the reference's layer group, as the draw-all loop set
@@ -59,12 +59,12 @@ void TJwwRenderer::GLDrawMoji2(bool /*dispmode*/, Cardinal dcol, const TEntJwwMo
                                const TBlockArgs& b) {
     if (IsBmText(e.str)) return;
     if (b.lf) CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
-    SetTextPen(dcol, e.att);
+    SetTextPen(g, dcol, e.att);
     const MojiFace f = FaceOf(e);
     const TBlkMojiResult r =
         BlkMoji(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h, e.dKankaku,
                 static_cast<int>(e.nMojiShu), b.Divisor(), b.bx, b.by, b.b1, b.b2, b.b3, b.b4);
-    Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.sy, r.sx, r.sp, f.Ftyp, f.font, e.str);
+    GLAText3(g, TextVars(), r.x1, r.y1, r.x2, r.y2, r.sy, r.sx, r.sp, f.Ftyp, f.font, e.str);
 }
 
 // The re-measured text of a dimension takes the rounded sizes and is centred where the stored
@@ -73,10 +73,10 @@ void TJwwRenderer::GLDrawMoji3(bool /*dispmode*/, Cardinal dcol, const QString& 
                                const TEntJwwMoji& e, const TBlockArgs& b) {
     if (IsBmText(sm)) return;
     if (b.lf) CurGLayScale = GroupScale(doc.EntLgrp, e.att.nGLayer);
-    SetTextPen(dcol, e.att);
+    SetTextPen(g, dcol, e.att);
     const MojiFace f = FaceOf(e);
     const TBlkMojiResult r = BlkMojiBox(e.start_x, e.start_y, e.end_x, e.end_y, f.w, f.h,
                                         e.dKankaku, static_cast<int>(e.nMojiShu), b.Divisor(), b.bx,
                                         b.by, b.b1, b.b2, b.b3, b.b4, sm);
-    Graph->GLAText3(r.x1, r.y1, r.x2, r.y2, r.rsy, r.rsx, r.rsp, f.Ftyp, f.font, sm);
+    GLAText3(g, TextVars(), r.x1, r.y1, r.x2, r.y2, r.rsy, r.rsx, r.rsp, f.Ftyp, f.font, sm);
 }

@@ -6,7 +6,6 @@
 #include "jww/jww_records.h"
 
 #include "common/colors.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
 
@@ -38,41 +37,42 @@ inline bool IsAuxiliary(TEntJwwAttr att, bool byLineType) {
 }
 
 // Line width in millimetres: the entity's own, or its pen's.
-inline double LineWidth(TEntJwwAttr att) {
-    return att.nPenWidth != 0 ? att.nPenWidth * 0.01 : GraAtt->GetAttrColwid(att.nPenColor);
+inline double LineWidth(const TgraAttribute& pens, TEntJwwAttr att) {
+    return att.nPenWidth != 0 ? att.nPenWidth * 0.01 : pens.GetAttrColwid(att.nPenColor);
 }
 
 // Every line and arc starts its line-type pattern afresh.
-inline void SetLinePen(bool dispmode, Cardinal dcol, TEntJwwAttr att) {
-    if (dispmode) Graph->GLSetDT();
-    Graph->GLPenSet(LayerIndex(att), att.nPenColor, att.nPenStyle, LineWidth(att), dcol);
+inline void SetLinePen(TGraph2& g, bool dispmode, Cardinal dcol, TEntJwwAttr att) {
+    if (dispmode) g.GLSetDT();
+    g.GLPenSet(LayerIndex(att), att.nPenColor, att.nPenStyle, LineWidth(*g.GraAtt, att), dcol);
 }
 
 // The colour of a solid of pen 10: its own, unless the layer state, a direct colour or the
 // all-one colour replaces it.
-inline Cardinal OwnSolidColour(TEntJwwAttr att, Cardinal colorRef, Cardinal dcol) {
+inline Cardinal OwnSolidColour(const TgraAttribute& GraAtt, TEntJwwAttr att, Cardinal colorRef,
+                               Cardinal dcol) {
     Cardinal c;
-    switch (GraAtt->GetAttrLayerState(LayerIndex(att))) {
+    switch (GraAtt.GetAttrLayerState(LayerIndex(att))) {
     case 2:
-        c = GraAtt->GetGrayColor();
+        c = GraAtt.GetGrayColor();
         break;
     case 3:
-        c = GraAtt->GetBackColor();
+        c = GraAtt.GetBackColor();
         break;
     default:
         c = ColorRefArgb(colorRef);
         break;
     }
     if (dcol != 0) c = dcol;
-    return GraAtt->GetAll1ColorState() ? GraAtt->GetAll1Color() : c;
+    return GraAtt.GetAll1ColorState() ? GraAtt.GetAll1Color() : c;
 }
 
 // The pen of a solid: its own colour for pen 10, else its layer and pen.
-inline void SetSolidPen(Cardinal dcol, TEntJwwAttr att, Cardinal colorRef) {
+inline void SetSolidPen(TGraph2& g, Cardinal dcol, TEntJwwAttr att, Cardinal colorRef) {
     if (att.nPenColor == kOwnColourPen)
-        Graph->GPenSet(OwnSolidColour(att, colorRef, dcol), 0, 1);
+        g.GPenSet(OwnSolidColour(*g.GraAtt, att, colorRef, dcol), 0, 1);
     else
-        Graph->GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
+        g.GLPenSet(LayerIndex(att), att.nPenColor, 1, 0.0, dcol);
 }
 
 } // namespace jww_pen

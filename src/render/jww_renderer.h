@@ -4,14 +4,19 @@
 #include "common/block_transform.h"
 #include "jww/jww_contents.h"
 #include "jww/jww_data.h"
+#include "render/draw_context.h"
+#include "render/image_draw.h"
+#include "render/text_variables.h"
 
-// Draws a document's contents through the drawing surface Graph with the pens of GraAtt.
-// dispmode is GraAtt's display mode; dcol 0 keeps the attribute colours, any other ARGB value
+class TGraph2;
+
+// Draws a document's contents through the surface of ctx with the pens of its attribute table.
+// dispmode is the table's display mode; dcol 0 keeps the attribute colours, any other ARGB value
 // replaces them. The routines ending in 2 draw an element of a block definition through the
 // block arguments b.
 class TJwwRenderer {
 public:
-    explicit TJwwRenderer(const TJwwContents& contents) : doc(contents) {}
+    TJwwRenderer(const TJwwContents& contents, const TDrawContext& ctx);
 
     // Every entity of the drawing, kind by kind, then the contents of every block-tree node.
     void GLDrawALL();
@@ -42,10 +47,17 @@ public:
 private:
     void DrawStack(const TJwwConstEntityList& list, bool dispmode, bool hojof, const TBlockArgs* b);
     void DrawBlockTree(bool dispmode, bool hojof);
+    TTextVarSources TextVars() const { return {ctx.info, ctx.refVars, CurGLayScale}; }
+    TPictureSource Pictures() const;
 
     TJwwContents doc;
+    TDrawContext ctx;
+    TGraph2& g;
+    // The scale of the layer group whose texts are being drawn, for their scale variables: a
+    // text's own group, or inside a block the group of the block-tree node.
+    double CurGLayScale = 1;
 };
 
-// The red circle of 5 pixels radius that marks a figure's base point, when GraAtt shows base
-// points; it ignores layer states and the all-one-colour setting.
-void GLDrawBasePoint(double x, double y);
+// The red circle of 5 pixels radius that marks a figure's base point on g, when its attribute
+// table shows base points; it ignores layer states and the all-one-colour setting.
+void GLDrawBasePoint(TGraph2& g, double x, double y);

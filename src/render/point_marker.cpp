@@ -1,9 +1,10 @@
+#include "render/point_marker.h"
+
 #include "graphics/tgraph2.h"
 #include "graphics/world_points.h"
 
 #include "common/arc_points.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 #include <cmath>
@@ -136,7 +137,7 @@ enum class Prim { Polyline, Solid };
 // The n points from point(i, x, y) drawn as an outline or a fill.
 template <class PointFn>
 int DrawWorld(TGraph2& g, int n, Prim prim, PointFn point) {
-    return WithWldPts(n, point,
+    return WithWldPts(g, n, point,
                       [&] { return prim == Prim::Polyline ? g.GLPolyline() : g.GLSolid(); });
 }
 
@@ -170,7 +171,7 @@ int PaintFigure(TGraph2& g, Paint paint, const Pen& pen, OutlineFn outline, Fill
     }
     case Paint::Hollow: {
         const int result = outline();
-        g.C->SetFill(GraAtt->GetBackColor());
+        g.C->SetFill(g.GraAtt->GetBackColor());
         fill();
         pen.Set(g, pen.w); // the fill colour goes back to the stroke colour
         return result;
@@ -221,12 +222,12 @@ int DrawArcs(TGraph2& g, const Placement& p, std::span<const MarkerArc> arcs) {
 int DrawShape(TGraph2& g, const MarkerShape& shape, const Placement& p, const Pen& pen) {
     switch (shape.figure) {
     case Figure::PlainDot: {
-        const double r = GraAtt->GetAttrColten(pen.col) + pen.w / 2;
-        return FillCircle(g, p.x, p.y, AtLeast(r, 2 / ViewScale));
+        const double r = g.GraAtt->GetAttrColten(pen.col) + pen.w / 2;
+        return FillCircle(g, p.x, p.y, AtLeast(r, 2 / g.View.ViewScale));
     }
     case Figure::PenDot: {
-        const double r = GraAtt->GetAttrColwid(pen.col) * p.b;
-        return g.GLSolidCircle(p.x, p.y, AtLeast(r, 1 / ViewScale));
+        const double r = g.GraAtt->GetAttrColwid(pen.col) * p.b;
+        return g.GLSolidCircle(p.x, p.y, AtLeast(r, 1 / g.View.ViewScale));
     }
     case Figure::Polygon:
         return PaintFigure(
@@ -246,19 +247,19 @@ int DrawShape(TGraph2& g, const MarkerShape& shape, const Placement& p, const Pe
 
 } // namespace
 
-int TGraph2::GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col,
-                         int wd, Cardinal dcol) {
-    if (!GraAtt) return 1;
+int GLTenMarker(TGraph2& g, double x, double y, int kf, int pc, double a, double ba, int lay,
+                int col, int wd, Cardinal dcol) {
+    if (!g.GraAtt) return 1;
     if (kf == 1) {
         // A temporary point keeps its size on the screen.
-        GLPenSet(lay, col, 1, 0.0, dcol);
-        return GLEllipse(x, y, 3 / ViewScale, 1, 0);
+        g.GLPenSet(lay, col, 1, 0.0, dcol);
+        return g.GLEllipse(x, y, 3 / g.View.ViewScale, 1, 0);
     }
     const MarkerShape& shape = ShapeOf(pc);
-    const double w = wd != 0 ? wd * 0.01 : GraAtt->GetAttrColwid(col);
+    const double w = wd != 0 ? wd * 0.01 : g.GraAtt->GetAttrColwid(col);
     const Pen pen{lay, col, w, dcol};
     // The plain dot's size already holds the width; its pen is the thinnest.
-    pen.Set(*this, shape.figure == Figure::PlainDot ? 0.0 : w);
+    pen.Set(g, shape.figure == Figure::PlainDot ? 0.0 : w);
     const double b = ba > 1e-8 ? ba : 1; // also a NaN scale
-    return DrawShape(*this, shape, {x, y, a, b}, pen);
+    return DrawShape(g, shape, {x, y, a, b}, pen);
 }

@@ -2,11 +2,9 @@
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/qt_canvas.h"
 #include "graphics/tgraph2.h"
-#include "graphics/view_state.h"
 #include "render/jw_kinds.h"
 
 #include <algorithm>
@@ -20,25 +18,9 @@ int Pixels(double v) {
     return std::max(0, int(std::lround(v)));
 }
 
-// Points a process-wide pointer at value for one scope and puts the previous one back.
-template <class T>
-class ScopedGlobal {
-public:
-    ScopedGlobal(T*& global, T* value) : global_(global), saved_(global) { global_ = value; }
-    ~ScopedGlobal() { global_ = saved_; }
-    ScopedGlobal(const ScopedGlobal&) = delete;
-    ScopedGlobal& operator=(const ScopedGlobal&) = delete;
-
-private:
-    T*& global_;
-    T* saved_;
-};
-
 // The view of a panel of size pixels right after opening: the extents fitted at 90 %.
-void FitView(QSize size) {
-    ViewW = size.width();
-    ViewH = size.height();
-    ViewFit(0, 0, 1);
+TViewState FittedView(QSize size, const TExtents& extents) {
+    return TViewState::Fitted(size.width(), size.height(), extents);
 }
 
 } // namespace
@@ -58,64 +40,69 @@ void SetStartupAttributes(TgraAttribute& att, int colback) {
 }
 
 TOpenResult OpenJwDocument(TJwDocument& doc, const QString& fn, TgraAttribute& att,
-                           TViewSwitches& sw, const TOpenSteps& steps) {
+                           TViewSwitches& sw, TExtents& extents, const TOpenSteps& steps) {
     if (!doc.FileCheck(fn)) return TOpenResult::Unrecognised;
-    CurFileName = fn;
-    CurFileTime = FileDosTime(fn);
     if (steps.beforeRead) steps.beforeRead();
     const bool complete = doc.FileIn(fn);
     if (!complete && steps.partialRead) steps.partialRead();
     doc.FileColorSet(att, sw);
     doc.FileLtypeSet(att, sw);
-    doc.SetGAttLayer();
-    doc.GetMinMaxZahyo();
+    doc.SetGAttLayer(att);
+    extents = doc.GetMinMaxZahyo();
     return complete ? TOpenResult::Complete : TOpenResult::Partial;
 }
 
-TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn) {
+TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn, TDocumentView& v) {
     TViewSwitches sw;
     TOpenSteps steps;
-    steps.beforeRead = [&sw] { SetStartupAttributes(*GraAtt, sw.colback); };
-    return OpenJwDocument(doc, fn, *GraAtt, sw, steps);
+    steps.beforeRead = [&sw, &v] { SetStartupAttributes(v.att, sw.colback); };
+    return OpenJwDocument(doc, fn, v.att, sw, v.extents, steps);
 }
 
-TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size) {
-    const TOpenResult result = OpenJwStartup(doc, fn);
-    if (result != TOpenResult::Unrecognised) FitView(size);
+TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size, TDocumentView& v) {
+    const TOpenResult result = OpenJwStartup(doc, fn, v);
+    if (result != TOpenResult::Unrecognised) v.view = FittedView(size, v.extents);
     return result;
 }
 
-void DrawOn(TGraph2& graph, const std::function<void()>& draw) {
-    const ScopedGlobal<TGraph2> current(Graph, &graph);
-    graph.GCls(GraAtt->GetBackColor());
-    draw();
+void DrawOn(TGraph2& graph, const TDrawFn& draw) {
+    graph.GCls(graph.GraAtt->GetBackColor());
+    draw(graph);
 }
 
-void DrawView(QPaintDevice& device, const std::function<void()>& draw) {
+void DrawView(QPaintDevice& device, const TgraAttribute& att, const TViewState& view,
+              const TDrawFn& draw) {
     QtCanvas canvas(device);
-    TGraph2 graph(&canvas);
+    TGraph2 graph(&canvas, &att, view);
     DrawOn(graph, draw);
 }
 
-QImage RenderView(const std::function<void()>& draw, const TRenderOptions& options) {
-    QImage image(Pixels(ViewW), Pixels(ViewH), QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull() && !DrawBands(image, draw, options)) return QImage();
+QImage RenderView(const TgraAttribute& att, const TViewState& view, const TDrawFn& draw,
+                  const TRenderOptions& options) {
+    QImage image(Pixels(view.ViewW), Pixels(view.ViewH), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull() && !DrawBands(image, att, view, draw, options)) return QImage();
     return image;
 }
 
-TJwFileUse UseJwFile(const QString& fn, const std::function<void(TJwDocument&)>& use) {
+QImage RenderDocument(const TJwDocument& doc, const TDocumentView& v,
+                      const TRenderOptions& options) {
+    return RenderView(
+        v.att, v.view, [&doc, &v](TGraph2& g) { doc.GLDrawALL(g, v.refVars); }, options);
+}
+
+TJwFileUse UseJwFile(const QString& fn,
+                     const std::function<void(const TJwDocument&, TDocumentView&)>& use) {
     TJwFileUse r;
     const TJwKind* kind = JwKindOf(fn);
     if (!kind) return r;
-    TgraAttribute att;
-    const ScopedGlobal<TgraAttribute> attributes(GraAtt, &att);
     const TTempFolder images;
     const std::unique_ptr<TJwDocument> doc = kind->make(images.Path());
-    r.result = OpenJwStartup(*doc, fn);
+    TDocumentView v;
+    r.result = OpenJwStartup(*doc, fn, v);
     if (r.result == TOpenResult::Unrecognised) return r;
     r.error = doc->LastError();
     r.skippedPictures = doc->SkippedPictures();
-    use(*doc);
+    use(*doc, v);
     return r;
 }
 
@@ -126,9 +113,9 @@ TJwRender RenderJwFile(const QString& fn, QSize size) {
 TJwRender RenderJwFile(const QString& fn, QSize size, const TRenderOptions& options) {
     TJwRender r;
     TJwFileUse& opened = r; // the image stays as use leaves it
-    opened = UseJwFile(fn, [&r, size, &options](TJwDocument& doc) {
-        FitView(size);
-        r.image = RenderView([&doc] { doc.GLDrawALL(); }, options);
+    opened = UseJwFile(fn, [&r, size, &options](const TJwDocument& doc, TDocumentView& v) {
+        v.view = FittedView(size, v.extents);
+        r.image = RenderDocument(doc, v, options);
     });
     return r;
 }

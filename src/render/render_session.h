@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/drawing_info.h"
+#include "common/extents.h"
+#include "graphics/gra_attribute.h"
+#include "graphics/view_state.h"
 #include "render/band_render.h"
 #include "render/jw_document.h"
 
@@ -11,7 +15,6 @@
 
 class QPaintDevice;
 class TGraph2;
-class TgraAttribute;
 
 // What the viewer does to show a drawing, shared by the window and the command-line tool so that
 // both open and draw alike: the graphic attributes at start-up, the one open sequence and one
@@ -24,40 +27,55 @@ void SetStartupAttributes(TgraAttribute& att, int colback);
 
 enum class TOpenResult { Unrecognised, Partial, Complete };
 
+// What the viewer holds to show one open document besides the document: its pens, line types
+// and layer states, its extents, the view of it and the user text variables its texts may show.
+// A render reads it and changes nothing in it.
+struct TDocumentView {
+    TgraAttribute att;
+    TExtents extents;
+    TViewState view;
+    TRefVars refVars;
+};
+
 // What a caller adds to the open sequence.
 struct TOpenSteps {
-    // Runs once the check has passed and the file's name and time are published.
+    // Runs once the check has passed, before the read.
     std::function<void()> beforeRead;
     // Runs right after a read that kept only part of the file.
     std::function<void()> partialRead;
 };
 
-// Opens fn into doc as the viewer does: the check (a file that fails it changes nothing), the
-// file's name and time for the text variables, steps.beforeRead, the read, steps.partialRead
-// after a damaged file (what was read is kept), the document's pens and line types into att as
-// sw chooses, its layer states and the drawing extents.
+// Opens fn into doc as the viewer does: the check (a file that fails it changes nothing),
+// steps.beforeRead, the read, steps.partialRead after a damaged file (what was read is kept),
+// the document's pens and line types into att as sw chooses, its layer states into att and its
+// extents into extents.
 TOpenResult OpenJwDocument(TJwDocument& doc, const QString& fn, TgraAttribute& att,
-                           TViewSwitches& sw, const TOpenSteps& steps = {});
+                           TViewSwitches& sw, TExtents& extents, const TOpenSteps& steps = {});
 
-// Brings GraAtt (set by the caller) and doc into the state the window is in right after start-up
-// and opening fn: the start-up attributes and switches, then OpenJwDocument.
-TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn);
+// Brings v and doc into the state the window is in right after start-up and opening fn: the
+// start-up attributes and switches, then OpenJwDocument. The view is left as it was.
+TOpenResult OpenJwStartup(TJwDocument& doc, const QString& fn, TDocumentView& v);
 
 // OpenJwStartup, and the view as a panel of size pixels shows the drawing then: fitted at 90 %.
-TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size);
+TOpenResult OpenJwView(TJwDocument& doc, const QString& fn, QSize size, TDocumentView& v);
 
-// Runs draw with graph as Graph, its canvas first cleared with GraAtt's background; Graph is
-// put back afterwards.
-void DrawOn(TGraph2& graph, const std::function<void()>& draw);
+// Runs draw on graph, its canvas first cleared with the background of graph's attribute table.
+void DrawOn(TGraph2& graph, const TDrawFn& draw);
 
-// Draws the view onto device as the window draws it: DrawOn a surface over a canvas of the
-// device.
-void DrawView(QPaintDevice& device, const std::function<void()>& draw);
+// Draws view onto device as the window draws it: DrawOn a surface over a canvas of the device,
+// with the pens of att.
+void DrawView(QPaintDevice& device, const TgraAttribute& att, const TViewState& view,
+              const TDrawFn& draw);
 
-// One render of the view as the window makes it: as DrawView draws it, onto an image of
+// One render of view as the window makes it: as DrawView draws it, onto an image of
 // ViewW x ViewH pixels (rounded), in bands on the threads options asks for (DrawBands). A view
 // without pixels, one too large to allocate, or a cancelled render gives a null image.
-QImage RenderView(const std::function<void()>& draw, const TRenderOptions& options = {});
+QImage RenderView(const TgraAttribute& att, const TViewState& view, const TDrawFn& draw,
+                  const TRenderOptions& options = {});
+
+// RenderView of the whole of doc as v shows it.
+QImage RenderDocument(const TJwDocument& doc, const TDocumentView& v,
+                      const TRenderOptions& options = {});
 
 // What became of opening a drawing file on its own.
 struct TJwFileUse {
@@ -67,18 +85,18 @@ struct TJwFileUse {
 };
 
 // Opens a drawing of a kind with a reader as the window does right after start-up
-// (OpenJwStartup), with an attribute table and a picture folder of its own (a TTempFolder, removed
-// afterwards or by the clean-up after a signal), and hands the open document to use. GraAtt is
-// restored afterwards; the view state and the extents keep what the drawing and use left. Any
-// other file is Unrecognised, and use is not called.
-TJwFileUse UseJwFile(const QString& fn, const std::function<void(TJwDocument&)>& use);
+// (OpenJwStartup), with a picture folder of its own (a TTempFolder, removed afterwards or by the
+// clean-up after a signal), and hands the open document and its view (no view set yet) to use.
+// Any other file is Unrecognised, and use is not called.
+TJwFileUse UseJwFile(const QString& fn,
+                     const std::function<void(const TJwDocument&, TDocumentView&)>& use);
 
 struct TJwRender : TJwFileUse {
     QImage image; // null when Unrecognised
 };
 
 // A drawing as the window shows it right after opening it in a panel of size pixels: UseJwFile
-// with the view fitted as OpenJwView fits it, then RenderView. Graph is restored afterwards.
+// with the view fitted as OpenJwView fits it, then RenderDocument.
 TJwRender RenderJwFile(const QString& fn, QSize size);
 // The same, rendered as options asks.
 TJwRender RenderJwFile(const QString& fn, QSize size, const TRenderOptions& options);

@@ -1,7 +1,8 @@
+#include "render/text_draw.h"
+
 #include "graphics/tgraph2.h"
 
 #include "common/byte_fields.h"
-#include "common/globals.h"
 #include "common/string_utils.h"
 #include "graphics/gra_attribute.h"
 
@@ -169,8 +170,8 @@ private:
         if (!run.isEmpty()) DrawRun();
         cur = nxt;
         if (pc == -1) return;
-        if (GraAtt) {
-            const Cardinal col = GraAtt->GetAttrColcol(pc);
+        if (g.GraAtt) {
+            const Cardinal col = g.GraAtt->GetAttrColcol(pc);
             g.C->SetFill(col);
             g.C->SetStroke(Canvas::Stroke{col, kTextStrokePixels, Canvas::Dash::Solid});
         }
@@ -194,7 +195,7 @@ private:
     }
 
     void Draw(double x, double y, double hh, double ww, double gap, const QString& text) {
-        if (g.GLAText2(x, y, ang, hh, ww, gap, cur, f, text) == 0) drawn = true;
+        if (GLAText2(g, x, y, ang, hh, ww, gap, cur, f, text) == 0) drawn = true;
     }
 
     void Move(double d) {
@@ -220,7 +221,7 @@ private:
 
 } // namespace
 
-int TGraph2::GLATextCodes(double x1, double y1, double ang, double h, double w, double sp, int Ftyp,
-                          const QString& f, const QString& s) {
-    return CodeLayout(*this, x1, y1, ang, h, w, sp, Ftyp, f).Walk(s);
+int GLATextCodes(TGraph2& g, double x1, double y1, double ang, double h, double w, double sp,
+                 int Ftyp, const QString& f, const QString& s) {
+    return CodeLayout(g, x1, y1, ang, h, w, sp, Ftyp, f).Walk(s);
 }

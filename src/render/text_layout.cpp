@@ -1,8 +1,9 @@
+#include "render/text_draw.h"
+
 #include "graphics/tgraph2.h"
 
 #include "common/byte_fields.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "common/string_utils.h"
 #include "common/text_box.h"
 #include "graphics/clip.h"
@@ -58,8 +59,9 @@ QString AllButLastChar(const QString& s) {
 
 // The size checks shared by a whole text and by one run: 2 nothing worth more than a dot
 // (empty, blank, at most 2 pixels), 1 too large (or not a size at all), 0 go on.
-int SizeCheck(const QString& s, double h, double w, double sp) {
+int SizeCheck(const TViewState& v, const QString& s, double h, double w, double sp) {
     if (DelSpaces(s).isEmpty()) return 2;
+    const double ViewScale = v.ViewScale;
     const double hp = std::fabs(h) * ViewScale;
     if (hp <= kDotPixels || std::fabs(SjisMojiWidth(s, w, sp)) * ViewScale <= kDotPixels) return 2;
     // Written so that a NaN size counts as too large instead of going on to the layout.
@@ -155,7 +157,8 @@ bool TakeVerticalMarks(QString& family, double& va) {
 // base line between the lowest and highest pen positions, and no corner of a box is farther from
 // its pen position than the cell's offset (a raised character's included) and the box's own half
 // diagonal: |w| / 2 + 0.9 |h| and |w| / 2 + |h| / 2.
-bool RunMayShow(double xx, double yy, double ang, double h, double w, double sp, const QString& s) {
+bool RunMayShow(const TViewState& v, double xx, double yy, double ang, double h, double w,
+                double sp, const QString& s) {
     double pos = 0, lo = 0, hi = 0;
     for (qsizetype i = 0; i < s.size();) {
         const qsizetype n = CharUnits(s, i);
@@ -171,7 +174,7 @@ bool RunMayShow(double xx, double yy, double ang, double h, double w, double sp,
     const double y1 = yy + std::min(lo * sn, hi * sn) - reach,
                  y2 = yy + std::max(lo * sn, hi * sn) + reach;
     // Written so that a NaN anywhere leaves the decision to the character boxes.
-    return !(x2 < ViewX1 || x1 > ViewX2 || y2 < ViewY1 || y1 > ViewY2);
+    return !(x2 < v.ViewX1 || x1 > v.ViewX2 || y2 < v.ViewY1 || y1 > v.ViewY2);
 }
 
 // One character's cell in a run: the offset of its centre from the cell's lower left corner
@@ -210,17 +213,17 @@ int MirroredAlignment(int Fm) {
     return Fm;
 }
 
-bool InView(double x, double y) {
-    return ClipCode(x, y, ViewX1, ViewY1, ViewX2, ViewY2) == 0;
+bool InView(const TViewState& v, double x, double y) {
+    return ClipCode(x, y, v.ViewX1, v.ViewY1, v.ViewX2, v.ViewY2) == 0;
 }
 
 // Whether a corner of the box with top-left corner (px, py), width W along a and height h
 // downwards from it lies in the view.
-bool BoxCornerInView(double px, double py, double W, double h, double a) {
+bool BoxCornerInView(const TViewState& v, double px, double py, double W, double h, double a) {
     const double ax = W * std::cos(a), ay = W * std::sin(a);
     const double dx = h * std::cos(a - kPi / 2), dy = h * std::sin(a - kPi / 2);
-    return InView(px, py) || InView(px + ax, py + ay) || InView(px + dx, py + dy) ||
-           InView(px + ax + dx, py + ay + dy);
+    return InView(v, px, py) || InView(v, px + ax, py + ay) || InView(v, px + dx, py + dy) ||
+           InView(v, px + ax + dx, py + ay + dy);
 }
 
 // Stretches the glyph, whose line box starts at s, to the cell width, mirrors it inside its box
@@ -236,9 +239,9 @@ QTransform GlyphTransform(QPointF s, double xScale, bool mirrored, double hp, do
 
 } // namespace
 
-int TGraph2::GLAText3(double x1, double y1, double x2, double y2, double h, double w, double sp,
-                      int Ftyp, const QString& f, const QString& s) {
-    const int size = SizeCheck(s, h, w, sp);
+int GLAText3(TGraph2& g, const TTextVarSources& vars, double x1, double y1, double x2, double y2,
+             double h, double w, double sp, int Ftyp, const QString& f, const QString& s) {
+    const int size = SizeCheck(g.View, s, h, w, sp);
     if (size != 0) return size;
     double ang = VecAngle(x2 - x1, y2 - y1);
     if (w < 0) {
@@ -250,22 +253,22 @@ int TGraph2::GLAText3(double x1, double y1, double x2, double y2, double h, doub
     }
     QString text = s;
     FitMarks(text, w, sp);
-    const bool variable = TextVariable(text);
-    if (variable || !text.contains(u'^')) return GLAText2(x1, y1, ang, h, w, sp, Ftyp, f, text);
-    return GLATextCodes(x1, y1, ang, h, w, sp, Ftyp, f, text);
+    const bool variable = TextVariable(text, vars);
+    if (variable || !text.contains(u'^')) return GLAText2(g, x1, y1, ang, h, w, sp, Ftyp, f, text);
+    return GLATextCodes(g, x1, y1, ang, h, w, sp, Ftyp, f, text);
 }
 
-int TGraph2::GLAText2(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
-                      const QString& f, const QString& s) {
-    const int size = SizeCheck(s, h, w, sp);
+int GLAText2(TGraph2& g, double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
+             const QString& f, const QString& s) {
+    const int size = SizeCheck(g.View, s, h, w, sp);
     if (size != 0) return size;
-    if (!RunMayShow(xx, yy, ang, h, w, sp, s)) return 1;
+    if (!RunMayShow(g.View, xx, yy, ang, h, w, sp, s)) return 1;
     QString family = f;
     double va = ang;
     const bool vertical = TakeVerticalMarks(family, va);
-    Font.family = family;
-    Font.pixelSize = std::fabs(h) * ViewScale;
-    Font.style = Ftyp & kStyleBits;
+    g.Font.family = family;
+    g.Font.pixelSize = std::fabs(h) * g.View.ViewScale;
+    g.Font.style = Ftyp & kStyleBits;
 
     const double cosA = std::cos(ang), sinA = std::sin(ang);
     bool drawn = false;
@@ -276,7 +279,7 @@ int TGraph2::GLAText2(double xx, double yy, double ang, double h, double w, doub
         const Cell cell = CharCell(c[0], half, vertical, h, w, ang, va);
         double cx, cy;
         RotPt(cx, cy, xx + cell.dx, yy + cell.dy, xx, yy, ang);
-        if (GLAText1(cx, cy, cell.bh, w, cell.ra, 4, c) == 0) drawn = true;
+        if (GLAText1(g, cx, cy, cell.bh, w, cell.ra, 4, c) == 0) drawn = true;
         const double step = half ? (w + sp) / 2 : w + sp;
         xx += step * cosA;
         yy += step * sinA;
@@ -285,7 +288,8 @@ int TGraph2::GLAText2(double xx, double yy, double ang, double h, double w, doub
     return drawn ? 0 : 1;
 }
 
-int TGraph2::GLAText1(double x, double y, double h, double w, double a, int Fm, const QString& s) {
+int GLAText1(TGraph2& g, double x, double y, double h, double w, double a, int Fm,
+             const QString& s) {
     if (s.isEmpty() || s == u" " || s == u"\u3000") return 2;
     const bool mirrored = h < 0;
     if (mirrored) {
@@ -296,17 +300,17 @@ int TGraph2::GLAText1(double x, double y, double h, double w, double a, int Fm, 
     const Alignment& al = kAlignments[Fm >= 0 && Fm <= 8 ? Fm : 0];
     const double ox = al.fw * W, oy = al.fh * h;
     const double px = x + RotX(ox, oy, 0, 0, a), py = y + RotY(ox, oy, 0, 0, a);
-    if (!BoxCornerInView(px, py, W, h, a)) return 1;
+    if (!BoxCornerInView(g.View, px, py, W, h, a)) return 1;
 
     double sx, sy;
-    GLTransPt(px, py, sx, sy);
-    const double wp = W * ViewScale, hp = h * ViewScale;
+    g.GLTransPt(px, py, sx, sy);
+    const double wp = W * g.View.ViewScale, hp = h * g.View.ViewScale;
     if (!(wp > kDotPixels && hp > kDotPixels)) {
-        GTen(sx, sy);
+        g.GTen(sx, sy);
         return 2;
     }
-    Font.pixelSize = hp;
+    g.Font.pixelSize = hp;
     const QPointF S(sx, sy);
-    C->FillText(s, Font, S, GlyphTransform(S, std::fabs(w / h), mirrored, hp, a));
+    g.C->FillText(s, g.Font, S, GlyphTransform(S, std::fabs(w / h), mirrored, hp, a));
     return 0;
 }

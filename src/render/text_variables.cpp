@@ -3,7 +3,6 @@
 #include "common/date_time.h"
 #include "common/date_variables.h"
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "common/numbers.h"
 #include "common/string_utils.h"
 
@@ -16,7 +15,7 @@ namespace {
 // The code's last character is a digit that the value uses: "$F1".."$F9", "%f1".."%ff".
 enum class Digit { None, Decimal, Hex };
 
-using ValueFn = QString (*)(int digit);
+using ValueFn = QString (*)(const TTextVarSources& v, int digit);
 
 // The codes that are no dates; those are in common/date_variables.
 struct Row {
@@ -26,44 +25,44 @@ struct Row {
     ValueFn value;
 };
 
-QString FileName(int) {
-    return CurFileName;
+QString FileName(const TTextVarSources& v, int) {
+    return v.info.CurFileName;
 }
 
 // The folder d levels above the file; the path's first field when there are fewer.
-QString Folder(int d) {
+QString Folder(const TTextVarSources& v, int d) {
     QStringList parts;
-    const int last = SplitDelim2(CurFileName, parts, 80);
+    const int last = SplitDelim2(v.info.CurFileName, parts, 80);
     const int i = last - d;
     return parts.value(i < 0 ? 0 : i);
 }
 
-QString NameWithExt(int) {
-    return NameOf(CurFileName);
+QString NameWithExt(const TTextVarSources& v, int) {
+    return NameOf(v.info.CurFileName);
 }
 
-QString NameWithoutExt(int) {
-    return SwapExt(NameOf(CurFileName), QString());
+QString NameWithoutExt(const TTextVarSources& v, int) {
+    return SwapExt(NameOf(v.info.CurFileName), QString());
 }
 
-QString NameHead(int n) {
-    return NameWithoutExt(0).left(n);
+QString NameHead(const TTextVarSources& v, int n) {
+    return NameWithoutExt(v, 0).left(n);
 }
 
-QString DrawTime(int) {
-    return DrawTimeText;
+QString DrawTime(const TTextVarSources& v, int) {
+    return v.info.DrawTimeText;
 }
 
-QString Memo(int) {
-    return MemoText;
+QString Memo(const TTextVarSources& v, int) {
+    return v.info.MemoText;
 }
 
-QString Memo1(int) {
-    return MemoLine1;
+QString Memo1(const TTextVarSources& v, int) {
+    return v.info.MemoLine1;
 }
 
-QString Memo2(int) {
-    return MemoRest;
+QString Memo2(const TTextVarSources& v, int) {
+    return v.info.MemoRest;
 }
 
 // A damaged scale (zero, negative, not finite) counts as 1, as the drawing code does.
@@ -80,31 +79,31 @@ QString ScaleText(double q, double inverse10, bool withUnit) {
     return withUnit ? r + QStringLiteral("/1") : r;
 }
 
-QString LayerScale(bool withUnit) {
-    const double s = SoundScale(CurGLayScale);
+QString LayerScale(const TTextVarSources& v, bool withUnit) {
+    const double s = SoundScale(v.CurGLayScale);
     return ScaleText(s, 10 / s, withUnit);
 }
 
-QString PrintRatio(bool withUnit) {
-    const double g = SoundScale(CurGLayScale);
-    const double p = SoundScale(PrintScale);
+QString PrintRatio(const TTextVarSources& v, bool withUnit) {
+    const double g = SoundScale(v.CurGLayScale);
+    const double p = SoundScale(v.info.PrintScale);
     return ScaleText(g / p, 10 * p / g, withUnit);
 }
 
-QString LayerScaleText(int) {
-    return LayerScale(true);
+QString LayerScaleText(const TTextVarSources& v, int) {
+    return LayerScale(v, true);
 }
 
-QString LayerScaleNumber(int) {
-    return LayerScale(false);
+QString LayerScaleNumber(const TTextVarSources& v, int) {
+    return LayerScale(v, false);
 }
 
-QString PrintRatioText(int) {
-    return PrintRatio(true);
+QString PrintRatioText(const TTextVarSources& v, int) {
+    return PrintRatio(v, true);
 }
 
-QString PrintRatioNumber(int) {
-    return PrintRatio(false);
+QString PrintRatioNumber(const TTextVarSources& v, int) {
+    return PrintRatio(v, false);
 }
 
 constexpr const char16_t* kNow = u"$&%";
@@ -147,15 +146,14 @@ bool Matches(const Row& row, QStringView s, int& digit) {
 
 // The date and time a code shows; the clock is read only when no time was given. A file time
 // that is no date (a damaged file) gives an invalid time, which shows nothing.
-QDateTime TimeFor(DateClock clock, const QDateTime* now) {
-    if (clock == DateClock::File) return DateTimeToQt(CurFileTime);
+QDateTime TimeFor(const TTextVarSources& v, DateClock clock, const QDateTime* now) {
+    if (clock == DateClock::File) return DateTimeToQt(v.info.CurFileTime);
     return now ? *now : QDateTime::currentDateTime();
 }
 
-QString UserVariable(const QString& name) {
-    const qsizetype n = qMin<qsizetype>(RefVarN, RefVars.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (RefVars[i].name == name) return RefVars[i].value;
+QString UserVariable(const TRefVars& refVars, const QString& name) {
+    for (const TRefVarEntry& var : refVars)
+        if (var.name == name) return var.value;
     return name;
 }
 
@@ -164,30 +162,30 @@ bool IsCodeStart(QChar c) {
 }
 
 // now may be null: the clock is then read only for a code that shows it.
-bool Expand(QString& s, const QDateTime* now) {
+bool Expand(QString& s, const TTextVarSources& v, const QDateTime* now) {
     if (s.size() < 2 || !IsCodeStart(s.front())) return false;
     if (const auto clock = DateVariableClock(s)) {
-        s = DateVariableValue(s, TimeFor(*clock, now));
+        s = DateVariableValue(s, TimeFor(v, *clock, now));
         return true;
     }
     for (const Row& row : kRows) {
         int digit = 0;
         if (Matches(row, s, digit)) {
-            s = row.value(digit);
+            s = row.value(v, digit);
             return true;
         }
     }
     if (!s.startsWith(u"%%")) return false;
-    s = UserVariable(s);
+    s = UserVariable(v.refVars, s);
     return true;
 }
 
 } // namespace
 
-bool TextVariable(QString& s, const QDateTime& now) {
-    return Expand(s, &now);
+bool TextVariable(QString& s, const TTextVarSources& vars, const QDateTime& now) {
+    return Expand(s, vars, &now);
 }
 
-bool TextVariable(QString& s) {
-    return Expand(s, nullptr);
+bool TextVariable(QString& s, const TTextVarSources& vars) {
+    return Expand(s, vars, nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
-#include "common/globals.h"
 #include "common/paper_sizes.h"
 #include "dos/jwc_data.h"
 #include "graphics/view_state.h"
@@ -40,27 +39,6 @@ int PageDpi(const TPaperFrame& frame) {
     return kPageDpis[std::size(kPageDpis) - 1];
 }
 
-// The view state of the caller, put back when the scope ends.
-class SavedView {
-public:
-    SavedView() {
-        for (std::size_t i = 0; i < viewState_.size(); ++i)
-            saved_[i] = *viewState_[i];
-    }
-    ~SavedView() {
-        for (std::size_t i = 0; i < viewState_.size(); ++i)
-            *viewState_[i] = saved_[i];
-    }
-    SavedView(const SavedView&) = delete;
-    SavedView& operator=(const SavedView&) = delete;
-
-private:
-    // The calling thread's view state (each thread has its own, so no constant addresses).
-    const std::array<double*, 7> viewState_ = {&ViewW,  &ViewH,  &ViewScale, &ViewX1,
-                                               &ViewY1, &ViewX2, &ViewY2};
-    std::array<double, 7> saved_;
-};
-
 // The paper size of the kinds that have paper codes; A4 landscape for the others.
 class PaperSize : public TJwDocumentVisitor {
 public:
@@ -75,10 +53,10 @@ public:
 
 } // namespace
 
-TPaperFrame PaperFrameOf(TJwDocument& doc) {
+TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents) {
     PaperSize paper;
     doc.Accept(paper);
-    double cx = (ExtX1 + ExtX2) / 2, cy = (ExtY1 + ExtY2) / 2;
+    double cx = (extents.ExtX1 + extents.ExtX2) / 2, cy = (extents.ExtY1 + extents.ExtY2) / 2;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // A figure's range is read from the file as it stands and may be no number at all.
     if (doc.GetPaperRange(x1, y1, x2, y2) && std::isfinite(x1 / 2 + x2 / 2) &&
@@ -89,16 +67,17 @@ TPaperFrame PaperFrameOf(TJwDocument& doc) {
     return {cx - paper.w / 2, cy - paper.h / 2, cx + paper.w / 2, cy + paper.h / 2};
 }
 
-void DrawPage(TJwDocument& doc, QPaintDevice& page, const TPaperFrame& frame, TPageScale scale) {
-    const SavedView saved;
+void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
+              const TPaperFrame& frame, TPageScale scale) {
     const double pixelsPerMm = page.logicalDpiX() / kMmPerInch;
-    ViewW = frame.Width() * pixelsPerMm;
-    ViewH = frame.Height() * pixelsPerMm;
+    TViewState view;
+    view.ViewW = frame.Width() * pixelsPerMm;
+    view.ViewH = frame.Height() * pixelsPerMm;
     if (scale == TPageScale::Fit)
-        ViewFit(0, 0, 1);
+        view.ViewFit(v.extents, 0, 0, 1);
     else
-        SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2, pixelsPerMm);
-    DrawView(page, [&doc] { doc.GLDrawALL(); });
+        view.SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2, pixelsPerMm);
+    DrawView(page, v.att, view, [&doc, &v](TGraph2& g) { doc.GLDrawALL(g, v.refVars); });
 }
 
 std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
@@ -108,10 +87,11 @@ std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-QByteArray VectorPage(TJwDocument& doc, TVectorFormat format, TPageScale scale) {
-    const TPaperFrame frame = PaperFrameOf(doc);
+QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
+                      TPageScale scale) {
+    const TPaperFrame frame = PaperFrameOf(doc, v.extents);
     const int dpi = PageDpi(frame);
-    const QString title = NameOf(CurFileName);
+    const QString title = NameOf(doc.DrawingInfo().CurFileName);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -124,7 +104,7 @@ QByteArray VectorPage(TJwDocument& doc, TVectorFormat format, TPageScale scale) 
         const QPageSize size(QSizeF(frame.Width(), frame.Height()), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
         if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()))) return {};
-        DrawPage(doc, pdf, frame, scale);
+        DrawPage(doc, v, pdf, frame, scale);
     } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -133,14 +113,14 @@ QByteArray VectorPage(TJwDocument& doc, TVectorFormat format, TPageScale scale) 
         const QSizeF pixels = QSizeF(frame.Width(), frame.Height()) * (dpi / kMmPerInch);
         svg.setSize(pixels.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), pixels));
-        DrawPage(doc, svg, frame, scale);
+        DrawPage(doc, v, svg, frame, scale);
     }
     return bytes;
 }
 
-bool SaveVectorPage(TJwDocument& doc, const QString& path, TVectorFormat format, TPageScale scale,
-                    QString& error) {
-    const QByteArray bytes = VectorPage(doc, format, scale);
+bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
+                    TVectorFormat format, TPageScale scale, QString& error) {
+    const QByteArray bytes = VectorPage(doc, v, format, scale);
     if (bytes.isEmpty()) {
         error = QStringLiteral("cannot make the page");
         return false;

@@ -7,11 +7,13 @@
 
 class QPaintDevice;
 class TJwDocument;
+struct TDocumentView;
+struct TExtents;
 
 // An open drawing on one page of its paper, for printing and for PDF and SVG files: drawn by the
 // same renderers as the window, with lines kept as lines with their widths and patterns, texts as
 // text and pictures embedded. Every function here wants the document open (OpenJwStartup or the
-// window's open) with GraAtt holding its attributes.
+// window's open) and takes its pens, extents and text variables from the TDocumentView v.
 
 // How the drawing lies on the page.
 enum class TPageScale {
@@ -32,21 +34,23 @@ struct TPaperFrame {
 // The paper of doc: the size of its paper code (A4 landscape for kinds without one), centred where
 // the window's paper-range view is centred (the drawing's origin for JWW drawings, the figure's
 // range for JWS figures, the extents for JWK symbols).
-TPaperFrame PaperFrameOf(TJwDocument& doc);
+TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents);
 
 // Draws doc onto page, whose device pixel (0, 0) is the top-left corner of frame and whose logical
-// resolution tells how long a millimetre is; the page is meant to be frame's size. The view state
-// and Graph are the caller's again afterwards, so the window can print without losing its view.
-void DrawPage(TJwDocument& doc, QPaintDevice& page, const TPaperFrame& frame, TPageScale scale);
+// resolution tells how long a millimetre is; the page is meant to be frame's size. The page has a
+// view of its own; v's view is not used.
+void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
+              const TPaperFrame& frame, TPageScale scale);
 
 // The vector format an output file's extension names (".pdf" or ".svg", in any case), if any.
 std::optional<TVectorFormat> VectorFormatOf(const QString& path);
 
 // The file of doc on one page of PaperFrameOf(doc): the page size in millimetres, the drawing as
 // DrawPage draws it. Empty when it cannot be made.
-QByteArray VectorPage(TJwDocument& doc, TVectorFormat format, TPageScale scale);
+QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
+                      TPageScale scale);
 
 // VectorPage written as the whole of path, which is replaced only once the file is complete;
 // false, with error saying why and path left as it was, when the file cannot be made or written.
-bool SaveVectorPage(TJwDocument& doc, const QString& path, TVectorFormat format, TPageScale scale,
-                    QString& error);
+bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
+                    TVectorFormat format, TPageScale scale, QString& error);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "common/globals.h"
 #include "graphics/tgraph2.h"
 
 #include <QDir>
@@ -30,28 +29,46 @@ inline std::mutex& LogMutex() {
 }
 
 // Stands in for a document class: answers as told and logs every call with its kind's name.
+// Like the real documents, a read names its file to the text variables, damaged or not, and
+// emptying the document forgets it.
 class FakeDocument : public TJwDocument {
 public:
     FakeDocument(std::string name, CallLog& log) : name_(std::move(name)), log_(log) {}
 
     bool FileCheck(const QString&) override { return Record("FileCheck", checkResult); }
-    bool FileIn(const QString&) override { return Record("FileIn", readResult); }
+    bool FileIn(const QString& fn) override {
+        info_.CurFileName = fn;
+        return Record("FileIn", readResult);
+    }
     QString LastError() const override { return readResult ? QString() : "damaged"; }
-    void DataFree() override { Record("DataFree", true); }
-    void FileColorSet(TgraAttribute&, TViewSwitches&) override { Record("FileColorSet", true); }
-    void FileLtypeSet(TgraAttribute&, const TViewSwitches&) override {
+    void DataFree() override {
+        info_ = TDrawingInfo();
+        Record("DataFree", true);
+    }
+    void FileColorSet(TgraAttribute&, TViewSwitches&) const override {
+        Record("FileColorSet", true);
+    }
+    void FileLtypeSet(TgraAttribute&, const TViewSwitches&) const override {
         Record("FileLtypeSet", true);
     }
-    void SetGAttLayer() override { Record("SetGAttLayer", true); }
-    void GetMinMaxZahyo() override { Record("GetMinMaxZahyo", true); }
-    void GLDrawALL() override {
-        Record("GLDrawALL", true);
-        if (!drawsUntilCancelled) return;
-        while (!Graph->Cancelled())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Record("GLDrawALL cancelled", true);
+    void SetGAttLayer(TgraAttribute&) const override { Record("SetGAttLayer", true); }
+    TExtents GetMinMaxZahyo() const override {
+        Record("GetMinMaxZahyo", true);
+        return extents;
     }
-    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) override {
+    void GLDrawALL(TGraph2& g, const TRefVars&) const override {
+        {
+            const std::lock_guard lock(LogMutex());
+            drawnViews_.push_back(g.View);
+        }
+        Record("GLDrawALL", true);
+        const bool untilCancelled = drawsUntilCancelled;
+        while (held || (untilCancelled && !g.Cancelled()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (untilCancelled) Record("GLDrawALL cancelled", true);
+    }
+    const TDrawingInfo& DrawingInfo() const override { return info_; }
+    bool GetPaperRange(double& x1, double& y1, double& x2, double& y2) const override {
         if (!hasPaper) return false;
         x1 = paper[0];
         y1 = paper[1];
@@ -63,24 +80,35 @@ public:
     QStringList SkippedPictures() const override { return skipped; }
     bool FileOut(const QString&, int) override { return Record("FileOut", true); }
 
+    // The views the renders drew, oldest first.
+    std::vector<TViewState> DrawnViews() const {
+        const std::lock_guard lock(LogMutex());
+        return drawnViews_;
+    }
+
     bool checkResult = true;
     bool readResult = true;
     bool hasPaper = false;
     // A render as long as a huge drawing's: it ends only when it is cancelled.
     std::atomic<bool> drawsUntilCancelled = false;
+    // A render that waits, cancelled or not, until the test lets it go.
+    std::atomic<bool> held = false;
     QStringList skipped;
     double paper[4] = {};
+    TExtents extents;
 
 private:
     // The window draws on a thread of its own, so a render may log while the test thread opens
     // the next file; a test reads the log once the render has finished (FinishRender).
-    bool Record(const char* call, bool result) {
+    bool Record(const char* call, bool result) const {
         const std::lock_guard lock(LogMutex());
         log_.push_back(name_ + "." + call);
         return result;
     }
     std::string name_;
     CallLog& log_;
+    TDrawingInfo info_;
+    mutable std::vector<TViewState> drawnViews_;
 };
 
 // The window with the message box captured instead of shown.
@@ -96,7 +124,6 @@ protected:
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         ASSERT_TRUE(tmp.isValid());
         QDir().mkpath(tmp.filePath("bin"));
         paths = TAppPaths::Resolve(tmp.filePath("bin/rurozu"), true, tmp.filePath("config"),

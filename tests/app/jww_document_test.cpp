@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "render/jww_document.h"
 
+#include "common/date_time.h"
 #include "jww/jww_data.h"
 #include "support/file_contents.h"
 #include "support/jww_packed_image.h"
@@ -41,10 +42,10 @@ TEST_F(JwwDocumentTest, OpensADrawingAndExtractsItsImagesUntilClosing) {
     const QString fn = tmp.filePath("plan.jww");
     ASSERT_TRUE(SaveDrawing(fn));
     auto form = MakeJwwForm();
-    const QString tempDir = TempDir;
+    const QString tempDir = paths.TempDir;
     form->JwFileOpen(fn);
 
-    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
     EXPECT_TRUE(form->messages.isEmpty());
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
     QFile image(tempDir + "site.bmp");
@@ -69,15 +70,39 @@ TEST_F(JwwDocumentTest, DamagedDrawingWarnsOnceAndKeepsWhatWasRead) {
     auto form = MakeJwwForm();
     form->JwFileOpen(fn);
     EXPECT_EQ(form->messages, QStringList({TForm1::kPartialReadMessage}));
-    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
 }
 
+// Neither a file that is no drawing nor one of a kind the window has no document for.
 TEST_F(JwwDocumentTest, NotADrawingChangesNothing) {
-    const QString fn = MakeFile("fake.jww", "JwwData?not really");
+    auto form = MakeJwwForm();
+    for (const QString& fn : {MakeFile("fake.jww", "JwwData?not really"), MakeFile("old.jwc")}) {
+        SCOPED_TRACE(qPrintable(fn));
+        form->JwFileOpen(fn);
+        EXPECT_EQ(form->Docs.JwType, TForm1::JwNone);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
+        EXPECT_TRUE(form->RecentFiles.Files().isEmpty());
+    }
+}
+
+// The text variables show the file the open drawing was read from, its time rounded down to
+// the two seconds of a DOS time.
+TEST_F(JwwDocumentTest, TheOpenDrawingNamesItsFileAndItsTime) {
+    const QString fn = tmp.filePath("timed.jww");
+    ASSERT_TRUE(SaveDrawing(fn));
+    QFile f(fn);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime odd(QDate(2024, 5, 6), QTime(7, 8, 9, 500));
+    ASSERT_TRUE(f.setFileTime(odd, QFileDevice::FileModificationTime));
+    f.close();
+
     auto form = MakeJwwForm();
     form->JwFileOpen(fn);
-    EXPECT_EQ(form->JwType, TForm1::JwNone);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
+    ASSERT_NE(form->Docs.Current(), nullptr);
+    const TDrawingInfo& info = form->Docs.Current()->DrawingInfo();
+    EXPECT_EQ(form->Docs.CurFileName(), fn);
+    EXPECT_EQ(info.CurFileName, fn);
+    EXPECT_EQ(DateTimeToQt(info.CurFileTime), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 8)));
 }
 
 } // namespace
@@ -96,9 +121,10 @@ TEST_F(JwwDocumentTest, PaperRangeIsTheDrawingsPaperAroundTheOrigin) {
     form->resize(640, 480);
     form->JwFileOpen(fn);
     form->dispZoomPap();
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(ViewW / (1.05 * 420), ViewH / (1.05 * 297)));
-    EXPECT_NEAR((ViewX1 + ViewX2) / 2, 0, 1e-9);
-    EXPECT_NEAR((ViewY1 + ViewY2) / 2, 0, 1e-9);
+    const TViewState& v = form->DocView.view;
+    EXPECT_DOUBLE_EQ(v.ViewScale, std::min(v.ViewW / (1.05 * 420), v.ViewH / (1.05 * 297)));
+    EXPECT_NEAR((v.ViewX1 + v.ViewX2) / 2, 0, 1e-9);
+    EXPECT_NEAR((v.ViewY1 + v.ViewY2) / 2, 0, 1e-9);
 }
 
 } // namespace

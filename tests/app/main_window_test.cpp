@@ -1,7 +1,5 @@
 #include "form_fixture.h"
 
-#include "common/date_time.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 #include <QAction>
@@ -79,18 +77,21 @@ TEST_F(MainWindowTest, StartsWithDefaultsWithoutSettingsFile) {
     auto form = MakeForm();
     EXPECT_EQ(form->IniFile, tmp.filePath("bin/rurozu.ini"));
     EXPECT_EQ(form->ZFolder, tmp.filePath("bin") + "/");
-    EXPECT_EQ(form->JwType, TForm1::JwNone);
-    EXPECT_EQ(ExeDir, tmp.filePath("bin") + "/");
-    EXPECT_TRUE(QDir(TempDir).exists());
-    EXPECT_EQ(TempDir, tmp.filePath("bin/TEMP/rurozu-1234") + "/");
-    EXPECT_EQ(ExtX1, -200);
-    EXPECT_EQ(ExtY2, 200);
-    EXPECT_EQ(ViewScale, 1);
-    EXPECT_DOUBLE_EQ(ViewX2 - ViewX1, ViewW);
-    ASSERT_NE(GraAtt, nullptr);
-    EXPECT_TRUE(GraAtt->GetDisplayMode());
-    EXPECT_EQ(GraAtt->GetDispHojo(), 1);
-    EXPECT_EQ(GraAtt->GetAttrColcol(2), 0xFF000000u);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwNone);
+    EXPECT_EQ(form->Docs.CurFileName(), "");
+    EXPECT_EQ(paths.TempDir, tmp.filePath("bin/TEMP/rurozu-1234") + "/");
+    EXPECT_TRUE(QDir(paths.TempDir).exists());
+    const TDocumentView& v = form->DocView;
+    EXPECT_EQ(v.extents.ExtX1, -200);
+    EXPECT_EQ(v.extents.ExtY2, 200);
+    EXPECT_EQ(v.view.ViewScale, 1);
+    EXPECT_EQ(v.view.ViewW, form->Panel1->width());
+    EXPECT_DOUBLE_EQ(v.view.ViewX2 - v.view.ViewX1, v.view.ViewW);
+    EXPECT_DOUBLE_EQ(v.view.ViewX1 + v.view.ViewX2, 0);
+    EXPECT_TRUE(v.att.GetDisplayMode());
+    EXPECT_EQ(v.att.GetDispHojo(), 1);
+    EXPECT_EQ(v.att.GetAttrColcol(2), 0xFF000000u);
+    EXPECT_TRUE(v.refVars.isEmpty());
 }
 
 TEST_F(MainWindowTest, ReadsSettingsAndFallsBackOnGarbledValues) {
@@ -112,7 +113,7 @@ TEST_F(MainWindowTest, ClosingWritesSettingsAndRemovesEmptyImageFolder) {
     form->ZFolder = "/srv/drawings/";
     form->move(12, 34);
     form->resize(400, 300);
-    const QString tempDir = TempDir;
+    const QString tempDir = paths.TempDir;
     ASSERT_TRUE(QDir(tempDir).exists());
     form->close();
 
@@ -124,13 +125,12 @@ TEST_F(MainWindowTest, ClosingWritesSettingsAndRemovesEmptyImageFolder) {
     EXPECT_EQ(ini.value("File/ZFold").toString(), "/srv/drawings/");
     EXPECT_FALSE(QDir(tempDir).exists());
     EXPECT_FALSE(QDir(paths.TempRoot()).exists());
-    EXPECT_EQ(GraAtt, nullptr);
     EXPECT_EQ(log, CallLog({"jwc.DataFree", "jwk.DataFree", "jww.DataFree", "jws.DataFree"}));
 }
 
 TEST_F(MainWindowTest, ClosingKeepsAnImageFolderThatStillHoldsFiles) {
     auto form = MakeForm();
-    const QString kept = TempDir + "kept.bmp";
+    const QString kept = paths.TempDir + "kept.bmp";
     QFile(kept).open(QIODevice::WriteOnly);
     form->close();
     EXPECT_TRUE(QFile::exists(kept));
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, ExtensionChoosesTheDocument) {
         const QString fn = MakeFile(c.file);
         form->JwFileOpen(fn);
         form->FinishRender();
-        EXPECT_EQ(form->JwType, c.kind) << c.file;
+        EXPECT_EQ(form->Docs.JwType, c.kind) << c.file;
         if (c.kind == TForm1::JwNone) {
             EXPECT_TRUE(log.empty()) << c.file;
             EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {
     EXPECT_EQ(log, CallLog({"jww.FileCheck", "jwc.DataFree", "jwk.DataFree", "jww.DataFree",
                             "jws.DataFree", "jww.FileIn", "jww.FileColorSet", "jww.FileLtypeSet",
                             "jww.SetGAttLayer", "jww.GetMinMaxZahyo", "jww.GLDrawALL"}));
-    EXPECT_EQ(CurFileName, fn);
+    EXPECT_EQ(form->Docs.CurFileName(), fn);
     EXPECT_TRUE(form->messages.isEmpty());
 }
 
@@ -195,8 +195,8 @@ TEST_F(MainWindowTest, FailedCheckChangesNothing) {
     form->JwFileOpen(MakeFile("broken.jww"));
     form->FinishRender();
     EXPECT_EQ(log, CallLog({"jww.FileCheck"}));
-    EXPECT_EQ(form->JwType, TForm1::JwJwc);
-    EXPECT_EQ(CurFileName, first);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJwc);
+    EXPECT_EQ(form->Docs.CurFileName(), first);
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + first);
 }
 
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, PartlyReadFileWarnsOnceAndStillOpens) {
     form->JwFileOpen(fn);
     form->FinishRender();
     EXPECT_EQ(form->messages, QStringList({TForm1::kPartialReadMessage}));
-    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
     EXPECT_EQ(log.back(), "jww.GLDrawALL");
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
 }
@@ -226,20 +226,6 @@ TEST_F(MainWindowTest, SkippedPicturesAreNamedOnTheStatusLine) {
     EXPECT_FALSE(form->Label2->text().contains(QStringLiteral("bomb1.bmp")));
 }
 
-TEST_F(MainWindowTest, FileTimeIsRoundedDownToTwoSeconds) {
-    auto form = MakeForm();
-    const QString fn = MakeFile("timed.jww");
-    const QDateTime odd(QDate(2024, 5, 6), QTime(7, 8, 9, 500));
-    QFile f(fn);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(odd, QFileDevice::FileModificationTime));
-    f.close();
-
-    form->JwFileOpen(fn);
-    form->FinishRender();
-    EXPECT_EQ(DateTimeToQt(CurFileTime), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 8)));
-}
-
 TEST_F(MainWindowTest, DialogRemembersTheFolderEvenOfARejectedFile) {
     auto form = MakeForm();
     const QString dir = tmp.filePath("other");
@@ -249,7 +235,7 @@ TEST_F(MainWindowTest, DialogRemembersTheFolderEvenOfARejectedFile) {
 
     form->OpenDialogAccepted(txt);
     EXPECT_EQ(form->ZFolder, dir + "/");
-    EXPECT_EQ(form->JwType, TForm1::JwNone);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwNone);
     EXPECT_TRUE(log.empty());
     form->close();
     EXPECT_EQ(QSettings(paths.IniFile, QSettings::IniFormat).value("File/ZFold").toString(),
@@ -259,16 +245,17 @@ TEST_F(MainWindowTest, DialogRemembersTheFolderEvenOfARejectedFile) {
 TEST_F(MainWindowTest, ReferenceFileIsLookedForBesideEachDrawing) {
     MakeFile("bin/Jw_win.jwf", "REF_FILE=myvars.txt\r\n");
     auto form = MakeForm();
-    EXPECT_EQ(form->ref_file, "MYVARS.TXT");
-    EXPECT_EQ(RefVarN, 0);
+    EXPECT_EQ(form->Docs.ref_file, "MYVARS.TXT");
+    EXPECT_TRUE(form->DocView.refVars.isEmpty());
 
     QDir().mkpath(tmp.filePath("job"));
     MakeFile("job/MyVars.txt", "%%site\tTokyo\r\n");
     form->JwFileOpen(MakeFile("job/plan.jww"));
     form->FinishRender();
-    ASSERT_EQ(RefVarN, 1);
-    EXPECT_EQ(RefVars[0].name, "%%site");
-    EXPECT_EQ(RefVars[0].value, "Tokyo");
+    const TRefVars& vars = form->DocView.refVars;
+    ASSERT_EQ(vars.size(), 1);
+    EXPECT_EQ(vars[0].name, "%%site");
+    EXPECT_EQ(vars[0].value, "Tokyo");
 }
 
 } // namespace

@@ -26,10 +26,14 @@ protected:
         QApplication::processEvents();
         W = form->Panel1->width();
         H = form->Panel1->height();
-        ViewW = W;
-        ViewH = H;
-        SetViewCentre(0, 0, 2);
+        View().ViewW = W;
+        View().ViewH = H;
+        View().SetViewCentre(0, 0, 2);
     }
+
+    TViewState& View() { return form->DocView.view; }
+    const TViewState& View() const { return form->DocView.view; }
+    TExtents& Extents() { return form->DocView.extents; }
 
     void Mouse(QEvent::Type type, Qt::MouseButton button, QPointF pos,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -62,8 +66,8 @@ protected:
         form->FinishRender();
     }
 
-    double CentreX() const { return (ViewX1 + ViewX2) / 2; }
-    double CentreY() const { return (ViewY1 + ViewY2) / 2; }
+    double CentreX() const { return (View().ViewX1 + View().ViewX2) / 2; }
+    double CentreY() const { return (View().ViewY1 + View().ViewY2) / 2; }
     int Renders() const { return int(std::count(log.begin(), log.end(), "jww.GLDrawALL")); }
 
     std::unique_ptr<TestForm> form;
@@ -74,36 +78,36 @@ protected:
 TEST_F(NavigationTest, RightClickCentresOnTheClickedPoint) {
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, {100, 50});
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, {103, 54});
-    EXPECT_EQ(ViewScale, 2);
+    EXPECT_EQ(View().ViewScale, 2);
     EXPECT_DOUBLE_EQ(CentreX(), -W / 4 + 50);
     EXPECT_DOUBLE_EQ(CentreY(), H / 4 - 25);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[画面移動]"));
-    EXPECT_EQ(form->MouseBtnState, 0);
+    EXPECT_EQ(form->Input.MouseBtnState, 0);
 }
 
 TEST_F(NavigationTest, RightDragDirectionsChooseTheCommand) {
-    const double x0 = ViewX1, y0 = ViewY2; // drawing point of the top-left pixel
+    const double x0 = View().ViewX1, y0 = View().ViewY2; // drawing point of the top-left pixel
     // Lower right: exactly the dragged rectangle.
     Drag(Qt::RightButton, {100, 100}, {300, 200});
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(W / 100, H / 50));
+    EXPECT_DOUBLE_EQ(View().ViewScale, std::min(W / 100, H / 50));
     EXPECT_DOUBLE_EQ(CentreX(), x0 + 100);
     EXPECT_DOUBLE_EQ(CentreY(), y0 - 75);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[画面拡大]"));
     EXPECT_FALSE(form->Selection1->isVisible());
 
     // Upper left: half the scale around the rectangle's centre.
-    const double s = ViewScale;
-    const double cx = ViewPixelToX(150), cy = ViewPixelToY(125);
+    const double s = View().ViewScale;
+    const double cx = View().ViewPixelToX(150), cy = View().ViewPixelToY(125);
     Drag(Qt::RightButton, {200, 200}, {100, 50});
-    EXPECT_DOUBLE_EQ(ViewScale, s / 2);
+    EXPECT_DOUBLE_EQ(View().ViewScale, s / 2);
     EXPECT_NEAR(CentreX(), cx, 1e-9);
     EXPECT_NEAR(CentreY(), cy, 1e-9);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[画面縮小]"));
 
     // Upper right: the whole drawing.
-    ExtX1 = -100, ExtY1 = -100, ExtX2 = 300, ExtY2 = 100;
+    Extents() = {-100, -100, 300, 100};
     Drag(Qt::RightButton, {100, 200}, {300, 100});
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(W / 400, H / 200) * 0.9);
+    EXPECT_DOUBLE_EQ(View().ViewScale, std::min(W / 400, H / 200) * 0.9);
     EXPECT_DOUBLE_EQ(CentreX(), 100);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[全体表示]"));
 }
@@ -115,7 +119,7 @@ TEST_F(NavigationTest, RightDragToLowerLeftShowsThePaper) {
     const double paper[4] = {-210, -148.5, 210, 148.5};
     std::copy(paper, paper + 4, fakes[2]->paper);
     Drag(Qt::RightButton, {300, 100}, {100, 200});
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(W / (1.05 * 420), H / (1.05 * 297)));
+    EXPECT_DOUBLE_EQ(View().ViewScale, std::min(W / (1.05 * 420), H / (1.05 * 297)));
     EXPECT_NEAR(CentreX(), 0, 1e-9);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[用紙範囲表示]"));
 }
@@ -132,12 +136,12 @@ TEST_F(NavigationTest, RubberBandFollowsARightDrag) {
 TEST_F(NavigationTest, LeftDragPansWithALivePreviewOnWhite) {
     form->JwFileOpen(MakeFile("plan.jww"));
     form->FinishRender();
-    GraAtt->SetBackColor(1);
-    SetViewCentre(0, 0, 2);
+    form->DocView.att.SetBackColor(1);
+    View().SetViewCentre(0, 0, 2);
     form->dispDraw();
     form->FinishRender();
     const int rendersBefore = Renders();
-    const double x1 = ViewX1, y2 = ViewY2;
+    const double x1 = View().ViewX1, y2 = View().ViewY2;
 
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
     Mouse(QEvent::MouseMove, Qt::LeftButton, {150, 120});
@@ -147,8 +151,8 @@ TEST_F(NavigationTest, LeftDragPansWithALivePreviewOnWhite) {
     EXPECT_EQ(Renders(), rendersBefore);
 
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {150, 120});
-    EXPECT_DOUBLE_EQ(ViewX1, x1 - 25);
-    EXPECT_DOUBLE_EQ(ViewY2, y2 + 10);
+    EXPECT_DOUBLE_EQ(View().ViewX1, x1 - 25);
+    EXPECT_DOUBLE_EQ(View().ViewY2, y2 + 10);
     EXPECT_EQ(Renders(), rendersBefore + 1);
     EXPECT_TRUE(form->WrkBmp.isNull());
 }
@@ -158,14 +162,15 @@ TEST_F(NavigationTest, LeftDragPansWithALivePreviewOnWhite) {
 // its own render is shown.
 TEST_F(NavigationTest, TheLastImageStandsInUntilTheNewOneIsReady) {
     form->JwFileOpen(MakeFile("plan.jww"));
-    GraAtt->SetBackColor(1);
-    SetViewCentre(0, 0, 2);
+    form->FinishRender(); // the attribute table changes only while no render reads it
+    form->DocView.att.SetBackColor(1);
+    View().SetViewCentre(0, 0, 2);
     form->dispDraw();
     form->FinishRender();
     form->Panel1Paint();
     EXPECT_EQ(form->im.pixelColor(2, 2), QColor(Qt::black));
 
-    SetViewCentre(0, 0, 1); // half the scale: the black image shrinks to the middle
+    View().SetViewCentre(0, 0, 1); // half the scale: the black image shrinks to the middle
     form->dispDraw();
     form->Panel1Paint();
     EXPECT_EQ(form->im.pixelColor(2, 2), QColor(Qt::white));
@@ -223,46 +228,46 @@ TEST_F(NavigationTest, OpeningOrClosingStopsTheRunningRenderFirst) {
 
 TEST_F(NavigationTest, WheelZoomsAboutTheCursor) {
     const QPointF at(200, 100);
-    const double x = ViewPixelToX(at.x()), y = ViewPixelToY(at.y());
+    const double x = View().ViewPixelToX(at.x()), y = View().ViewPixelToY(at.y());
     Wheel(at, 120);
-    EXPECT_DOUBLE_EQ(ViewScale, 4);
+    EXPECT_DOUBLE_EQ(View().ViewScale, 4);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[ホイール拡大]"));
     Wheel(at, -120);
     Wheel(at, -120);
-    EXPECT_DOUBLE_EQ(ViewScale, 1);
+    EXPECT_DOUBLE_EQ(View().ViewScale, 1);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("[ホイール縮小]"));
-    EXPECT_NEAR(ViewPixelToX(at.x()), x, 1e-9);
-    EXPECT_NEAR(ViewPixelToY(at.y()), y, 1e-9);
+    EXPECT_NEAR(View().ViewPixelToX(at.x()), x, 1e-9);
+    EXPECT_NEAR(View().ViewPixelToY(at.y()), y, 1e-9);
 }
 
 TEST_F(NavigationTest, HighResolutionWheelStepsAddUp) {
     Wheel({10, 10}, 40);
     Wheel({10, 10}, 40);
-    EXPECT_EQ(ViewScale, 2);
+    EXPECT_EQ(View().ViewScale, 2);
     Wheel({10, 10}, 40);
-    EXPECT_EQ(ViewScale, 4);
+    EXPECT_EQ(View().ViewScale, 4);
 }
 
 TEST_F(NavigationTest, PageKeysZoomAboutTheMouse) {
     Mouse(QEvent::MouseMove, Qt::NoButton, {50, 40});
-    const double x = ViewPixelToX(50), y = ViewPixelToY(40);
+    const double x = View().ViewPixelToX(50), y = View().ViewPixelToY(40);
     Key(Qt::Key_PageUp);
-    EXPECT_DOUBLE_EQ(ViewScale, 1);
-    EXPECT_NEAR(ViewPixelToX(50), x, 1e-9);
-    EXPECT_NEAR(ViewPixelToY(40), y, 1e-9);
+    EXPECT_DOUBLE_EQ(View().ViewScale, 1);
+    EXPECT_NEAR(View().ViewPixelToX(50), x, 1e-9);
+    EXPECT_NEAR(View().ViewPixelToY(40), y, 1e-9);
     Key(Qt::Key_PageDown);
     Key(Qt::Key_PageDown);
-    EXPECT_DOUBLE_EQ(ViewScale, 4);
+    EXPECT_DOUBLE_EQ(View().ViewScale, 4);
 }
 
 TEST_F(NavigationTest, HomeFitsAndEndCentresTheDrawing) {
-    ExtX1 = 0, ExtY1 = 0, ExtX2 = 100, ExtY2 = 50;
+    Extents() = {0, 0, 100, 50};
     Key(Qt::Key_End);
-    EXPECT_EQ(ViewScale, 2);
+    EXPECT_EQ(View().ViewScale, 2);
     EXPECT_DOUBLE_EQ(CentreX(), 50);
     EXPECT_DOUBLE_EQ(CentreY(), 25);
     Key(Qt::Key_Home);
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(W / 100, H / 50) * 0.9);
+    EXPECT_DOUBLE_EQ(View().ViewScale, std::min(W / 100, H / 50) * 0.9);
 }
 
 TEST_F(NavigationTest, ArrowsMoveByHalfTheWindowOrATenthWithShift) {
@@ -279,9 +284,9 @@ TEST_F(NavigationTest, ArrowsMoveByHalfTheWindowOrATenthWithShift) {
     for (const Row& r : rows) {
         const double x = CentreX(), y = CentreY();
         Key(r.key, r.mods);
-        EXPECT_NEAR(CentreX() - x, r.dx * W / ViewScale, 1e-9) << r.key;
-        EXPECT_NEAR(CentreY() - y, r.dy * H / ViewScale, 1e-9) << r.key;
-        EXPECT_EQ(ViewScale, 2);
+        EXPECT_NEAR(CentreX() - x, r.dx * W / View().ViewScale, 1e-9) << r.key;
+        EXPECT_NEAR(CentreY() - y, r.dy * H / View().ViewScale, 1e-9) << r.key;
+        EXPECT_EQ(View().ViewScale, 2);
     }
 }
 
@@ -297,15 +302,15 @@ TEST_F(NavigationTest, ResizeKeepsTheTopLeftPointWithoutRendering) {
     form->JwFileOpen(MakeFile("plan.jww"));
     form->FinishRender();
     const int renders = Renders();
-    const double x1 = ViewX1, y2 = ViewY2, s = ViewScale;
+    const double x1 = View().ViewX1, y2 = View().ViewY2, s = View().ViewScale;
     form->resize(800, 600);
     QApplication::processEvents();
     form->Panel1->repaint();
-    EXPECT_EQ(ViewX1, x1);
-    EXPECT_EQ(ViewY2, y2);
-    EXPECT_EQ(ViewScale, s);
-    EXPECT_EQ(ViewW, form->Panel1->width());
-    EXPECT_DOUBLE_EQ(ViewX2 - ViewX1, ViewW / s);
+    EXPECT_EQ(View().ViewX1, x1);
+    EXPECT_EQ(View().ViewY2, y2);
+    EXPECT_EQ(View().ViewScale, s);
+    EXPECT_EQ(View().ViewW, form->Panel1->width());
+    EXPECT_DOUBLE_EQ(View().ViewX2 - View().ViewX1, View().ViewW / s);
     EXPECT_EQ(Renders(), renders);
 }
 

@@ -133,7 +133,7 @@ TEST_F(OpenFilesTest, WindowAndToolAlike) {
         auto form = MakeRealForm();
         form->JwFileOpen(fn);
         EXPECT_EQ(form->windowTitle(), row.opens != none ? "Rurozu - " + fn : TForm1::kCaption);
-        EXPECT_EQ(form->JwType, row.opens);
+        EXPECT_EQ(form->Docs.JwType, row.opens);
         EXPECT_EQ(form->messages,
                   row.windowMessage.isEmpty() ? QStringList() : QStringList{row.windowMessage});
         form->close();

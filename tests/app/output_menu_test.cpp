@@ -1,11 +1,13 @@
 #include "form_fixture.h"
 
 #include "app/output_menu.h"
+#include "jww/jww_data.h"
 #include "render/jw_kinds.h"
 
 #include "support/file_contents.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -60,6 +62,27 @@ TEST_F(OutputMenuTest, ExportsTheOpenDrawing) {
     EXPECT_FALSE(out.ExportDxf(tmp.filePath("missing/plan.dxf"), 2));
     ASSERT_EQ(form->messages.size(), 1);
     EXPECT_TRUE(form->messages[0].startsWith(QStringLiteral("DXFを書き出せませんでした：")));
+}
+
+// A user variable of the reference file becomes its value in the DXF file, as the window
+// shows it.
+TEST_F(OutputMenuTest, ExportsTheUserVariablesOfTheReferenceFile) {
+    MakeFile("bin/Jw_win.jwf", "REF_FILE=vars.txt\r\n");
+    QDir().mkpath(tmp.filePath("job"));
+    MakeFile("job/VARS.TXT", "%%site\tTokyo\r\n");
+    TJwwData d;
+    d.DataDefaultSet();
+    ASSERT_TRUE(d.AddEntMoji(0, 0, 0, 1, 1, 0, 0, 3, 0, 0, 3, 3, 0, 0,
+                             QStringLiteral("ＭＳ ゴシック"), QStringLiteral("%%site")));
+    ASSERT_TRUE(d.AddEntPost());
+    const QString fn = tmp.filePath("job/site.jww");
+    ASSERT_TRUE(d.FileOut(fn, 700)) << qPrintable(d.LastError);
+
+    auto form = std::make_unique<TestForm>(paths, MakeJwDocuments(paths.TempDir));
+    form->JwFileOpen(fn);
+    ASSERT_TRUE(form->Output->ExportDxf(tmp.filePath("site.dxf"), 2));
+    const QByteArray dxf = FileContents(tmp.filePath("site.dxf"));
+    EXPECT_TRUE(dxf.contains("\r\nTokyo\r\n")) << dxf.toStdString();
 }
 
 TEST_F(OutputMenuTest, PrintsOnThePrintersSheet) {

@@ -145,7 +145,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItOrDropsItWhenGone) {
     log.clear();
     Entry(*form, 2)->trigger();
     QApplication::processEvents(); // the replaced entries are deleted now
-    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
     EXPECT_EQ(form->windowTitle(), "Rurozu - " + plan);
     EXPECT_EQ(form->ZFolder, QFileInfo(plan).absolutePath() + "/");
     EXPECT_EQ(form->RecentFiles.Files(), QStringList({plan, site, gone}));
@@ -158,7 +158,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItOrDropsItWhenGone) {
     QApplication::processEvents();
     EXPECT_EQ(form->messages, QStringList({TForm1::kMissingFileMessage + gone}));
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(form->JwType, TForm1::JwJww);
+    EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
     EXPECT_EQ(form->RecentFiles.Files(), QStringList({plan, site}));
     EXPECT_EQ(EntryTexts(*form).size(), 2);
 }

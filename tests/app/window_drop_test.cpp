@@ -91,14 +91,14 @@ TEST_F(WindowDropTest, ADrawingDroppedAsACopyOpensAsFromTheOpenDialog) {
         EXPECT_EQ(drop.isAccepted(), c.opens);
         if (!c.opens) {
             EXPECT_TRUE(log.empty());
-            EXPECT_EQ(form->JwType, TForm1::JwNone);
+            EXPECT_EQ(form->Docs.JwType, TForm1::JwNone);
             continue;
         }
         EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
         EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front(), "jww.FileCheck");
-        EXPECT_EQ(form->JwType, TForm1::JwJww);
+        EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
         EXPECT_EQ(form->windowTitle(), "Rurozu - " + plan);
         EXPECT_EQ(form->ZFolder, tmp.filePath("job") + "/");
         EXPECT_EQ(form->RecentFiles.Files().size(), 1);

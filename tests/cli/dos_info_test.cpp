@@ -4,7 +4,7 @@
 #include "cli/json_writer.h"
 #include "info_test_support.h"
 
-#include "common/globals.h"
+#include "dos/dos_extents.h"
 #include "support/jwc_test_writer.h"
 #include "support/temp_folder_test.h"
 
@@ -381,7 +381,7 @@ TEST_F(DosInfoTest, CountsBeyondTheTables) {
     QTextStream out(&text);
     JsonWriter w(out);
     w.BeginObject();
-    WriteJwcInfo(w, d, true);
+    WriteJwcInfo(w, d, GetMinMaxZahyo(d), true);
     w.EndObject();
     out.flush();
     QJsonParseError error;

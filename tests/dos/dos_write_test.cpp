@@ -2,7 +2,6 @@
 #include "dos/jwk_data.h"
 
 #include "../common/locale_guard.h"
-#include "common/globals.h"
 #include "support/file_contents.h"
 #include "support/temp_folder_test.h"
 

@@ -1,7 +1,6 @@
 #include "dos/jwc_data.h"
 #include "support/jwc_test_writer.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +17,6 @@ T Val(T v) {
 class JwcDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        GraAtt = &att;
         doc.EntLgrp.resize(16);
         doc.EntLay.resize(256);
         for (TEntJwcLayerGroup& g : doc.EntLgrp)
@@ -27,7 +24,6 @@ protected:
         for (TEntJwcLayer& l : doc.EntLay)
             l = {1, 1, QString()};
     }
-    void TearDown() override { ResetGlobals(); }
 
     TgraAttribute att;
     TJwcData doc;
@@ -47,12 +43,12 @@ TEST_F(JwcDataTest, LayerStatesFromTheFlags) {
         doc.EntLgrp[2].dispF = row.groupDisp;
         doc.EntLay[0x25].srchF = row.layerSrch;
         doc.EntLay[0x25].dispF = row.layerDisp;
-        doc.SetGAttLayer();
+        doc.SetGAttLayer(att);
         EXPECT_EQ(att.GetAttrLayerState(0x25), row.state)
             << int(row.groupSrch) << int(row.groupDisp) << int(row.layerSrch) << int(row.layerDisp);
     }
     doc.EntLay[0x25].name = QStringLiteral("壁");
-    doc.SetGAttLayer();
+    doc.SetGAttLayer(att);
     EXPECT_TRUE(att.GetAttrLayerName(0x25).endsWith(QStringLiteral("壁")));
 }
 
@@ -64,7 +60,7 @@ TEST_F(JwcDataTest, GroupScalesThatAreNoDenominatorCountAsOne) {
     } rows[] = {{50, 50}, {0, 1}, {-20, 1}, {NAN, 1}, {INFINITY, 1}, {0.5f, 0.5}};
     for (const auto& row : rows) {
         doc.EntLgrp[3].scale = row.scale;
-        doc.SetGAttLayer();
+        doc.SetGAttLayer(att);
         EXPECT_DOUBLE_EQ(doc.GroupScale(3), row.used) << row.scale;
         EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(0x30), 1 / row.used) << row.scale;
     }
@@ -76,7 +72,7 @@ TEST_F(JwcDataTest, GroupScalesThatAreNoDenominatorCountAsOne) {
 TEST_F(JwcDataTest, EmptyTablesAfterAFailedRead) {
     att.SetAttrLayer(7, 3, 0.5);
     ASSERT_FALSE(doc.FileInBytes(QByteArray("jw_cad(c)data")));
-    doc.SetGAttLayer();
+    doc.SetGAttLayer(att);
     EXPECT_EQ(att.GetAttrLayerState(7), 1);
     EXPECT_EQ(att.GetAttrLayerScale(7), 1);
     EXPECT_EQ(doc.GroupScale(0), 1);

@@ -1,8 +1,6 @@
 #include "dos/jwc_data.h"
 #include "support/jwc_test_writer.h"
 
-#include "common/globals.h"
-
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,9 +49,6 @@ TJwcData Sample() {
 
 class JwcFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-
     TJwcData doc;
 };
 
@@ -106,10 +101,10 @@ TEST_F(JwcFileTest, ReadsEveryTableAndRecord) {
     EXPECT_EQ(Val(doc.EntTen[0].x), 30);
 
     // The comments become the memo of the text variables.
-    EXPECT_EQ(CurFileName, "old.jwc");
-    EXPECT_EQ(MemoLine1, QStringLiteral("平面図1"));
-    EXPECT_EQ(MemoText, QStringLiteral("平面図1　S=1/100"));
-    EXPECT_EQ(PrintScale, 1.0);
+    EXPECT_EQ(doc.Info.CurFileName, "old.jwc");
+    EXPECT_EQ(doc.Info.MemoLine1, QStringLiteral("平面図1"));
+    EXPECT_EQ(doc.Info.MemoText, QStringLiteral("平面図1　S=1/100"));
+    EXPECT_EQ(doc.Info.PrintScale, 1.0);
 }
 
 // Header values: blanks after a value, missing values, drawing width 0 and the paper's width.
@@ -278,14 +273,15 @@ TEST_F(JwcFileTest, EveryCutKeepsTheRecordsBeforeIt) {
 
 TEST_F(JwcFileTest, PreviewKeepsAtMostZMaxNPlusOneRecords) {
     const QByteArray bytes = JwcTestWriter::File(Sample());
-    CurFileName = "kept";
+    ASSERT_TRUE(doc.FileInBytes(bytes, "old.jwc"));
     ASSERT_TRUE(doc.FilePrevInBytes(bytes, 0));
     EXPECT_EQ(doc.lineN, 1);
     EXPECT_EQ(doc.Enthd.lineCount, 1);
     EXPECT_EQ(doc.Enthd.arcCount, 0);
     EXPECT_EQ(doc.EntLine.size(), 1);
     EXPECT_TRUE(doc.EntLay[0x25].name.isEmpty());
-    EXPECT_EQ(CurFileName, "kept");
+    // A preview leaves no file for the text variables to show.
+    EXPECT_TRUE(doc.Info.CurFileName.isEmpty());
 
     ASSERT_TRUE(doc.FilePrevInBytes(bytes, 3));
     EXPECT_EQ(doc.lineN + doc.arcN + doc.mojiN, 4);

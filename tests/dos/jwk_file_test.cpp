@@ -1,7 +1,6 @@
 #include "dos/jwk_data.h"
 #include "support/jwc_test_writer.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +32,6 @@ TJwkData Sample() {
 
 class JwkFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-
     TJwkData doc;
 };
 
@@ -70,8 +66,8 @@ TEST_F(JwkFileTest, ReadsTheRecordsAsStored) {
     EXPECT_EQ(doc.EntMoji[0].s, QStringLiteral("洋便器"));
     EXPECT_EQ(doc.EntMoji[1].p, 7);
     EXPECT_EQ(doc.EntMoji[1].s, "W");
-    EXPECT_EQ(MemoLine1, QStringLiteral("便器"));
-    EXPECT_EQ(CurFileName, "wc.jwk");
+    EXPECT_EQ(doc.Info.MemoLine1, QStringLiteral("便器"));
+    EXPECT_EQ(doc.Info.CurFileName, "wc.jwk");
 }
 
 // The text types are the program's, not the file's; spacing 5 and 10 in types 2 and 5.
@@ -163,9 +159,8 @@ TEST_F(JwkFileTest, PreviewCountsPointsBeforeTexts) {
 
 TEST_F(JwkFileTest, LayersAreAllShownAtTheSymbolScale) {
     TgraAttribute att;
-    GraAtt = &att;
     ASSERT_TRUE(doc.FileInBytes(JwcTestWriter::JwkFile(Sample())));
-    doc.SetGAttLayer();
+    doc.SetGAttLayer(att);
     for (int n : {0, 0x10, 255}) {
         EXPECT_EQ(att.GetAttrLayerState(n), 1);
         EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(n), 0.5);

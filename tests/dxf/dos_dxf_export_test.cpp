@@ -2,8 +2,6 @@
 #include "dos/jwk_data.h"
 #include "dxf/dos_dxf_export.h"
 
-#include "common/globals.h"
-
 #include "dxf_file_check.h"
 #include "support/file_contents.h"
 #include "support/temp_folder_test.h"
@@ -103,7 +101,6 @@ TEST_F(DosDxfExportTest, DrawingReadsBackInEveryVersion) {
     d.AddEntVten(1, 2, 40, 40);
     d.EntLay[0x14].dispF = 0;
     d.AddEntPost();
-    ExtX1 = -1, ExtY1 = -2, ExtX2 = 3, ExtY2 = 4;
 
     for (int ver = 0; ver < 3; ++ver) {
         SCOPED_TRACE(ver);
@@ -161,9 +158,6 @@ TEST_F(DosDxfExportTest, DrawingReadsBackInEveryVersion) {
         ExpectPoint(points[0]["points"][0], 1000, 1500);
         EXPECT_EQ(PaperEntities(s), QJsonArray());
     }
-    // The extents the export measured were the document's, not the viewer's, which stay.
-    EXPECT_EQ(ExtX1, -1);
-    EXPECT_EQ(ExtY2, 4);
 }
 
 // A symbol keeps its stored coordinates and radii and scales only its sizes; it is always in

@@ -2,7 +2,6 @@
 
 #include "../common/locale_guard.h"
 #include "common/date_time.h"
-#include "common/globals.h"
 #include "dxf/dxf_tables.h"
 
 #include "dxf_entity_kinds.h"
@@ -116,10 +115,8 @@ TEST_F(DxfTextExpansionTest, VariablesOfTheFirstKind) {
 }
 
 TEST_F(DxfTextExpansionTest, ValuesOfFileNamesMemoAndEditingTime) {
-    RefVars = {{QStringLiteral("%%site"), QStringLiteral(u"大手町")},
-               {QStringLiteral("%%blank"), QString()},
-               {QStringLiteral("%%hidden"), QStringLiteral("beyond the count")}};
-    RefVarN = 2;
+    m.mexp.refVars = {{QStringLiteral("%%site"), QStringLiteral(u"大手町")},
+                      {QStringLiteral("%%blank"), QString()}};
     ExpectValues({
         {u"%F", u"C:\\work\\site\\site plan A.jww"},
         {u"$F1", u"site"},
@@ -141,7 +138,6 @@ TEST_F(DxfTextExpansionTest, ValuesOfFileNamesMemoAndEditingTime) {
         {u"%m1", u"一行目"},
         {u"%m2", u"二行目"},
         {u"%%site", u"大手町"},
-        {u"%%hidden", u"hidden"},
         {u"%%unknown^u", u"unknown^u"},
         {u"%%blank", u"＿"},
         {u"%%", u"＿"},
@@ -441,9 +437,8 @@ TEST_F(DxfTextExpansionTest, AddMojiWritesTheValueOverItsOwnLength) {
     EXPECT_TRUE(m.de.Moji[2].tate);
 
     // A fitting dot inside the value ends the text but not its length.
-    RefVars = {{QStringLiteral("%%fit"), QStringLiteral(u"ab･cd")},
-               {QStringLiteral("%%lead"), QStringLiteral(u"･ab")}};
-    RefVarN = 2;
+    m.mexp.refVars = {{QStringLiteral("%%fit"), QStringLiteral(u"ab･cd")},
+                      {QStringLiteral("%%lead"), QStringLiteral(u"･ab")}};
     m.AddMoji(0, 4, 7, 1, 2, 0, 0, 0, 99, 99, 2, 3, 0, 0, "MS", "%%fit");
     m.AddMoji(0, 4, 7, 1, 2, 0, 0, 0, 99, 99, 2, 3, 0, 0, "MS", "%%lead");
     EXPECT_EQ(m.de.Moji[3].st, "ab");

@@ -2,7 +2,6 @@
 
 #include "common/block_transform.h"
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "recording_canvas.h"
 
@@ -26,26 +25,22 @@ constexpr int kLongDash = 50; // a free line type, set up by the tests that use 
 
 // Window of w x h pixels at `scale` pixels per millimetre with the drawing point (x1, y1) at its
 // bottom-left corner.
-void SetView(double scale, double x1 = -5, double y1 = -5, double w = 200, double h = 100) {
-    ViewW = w;
-    ViewH = h;
-    ViewScale = scale;
-    ViewX1 = x1;
-    ViewY1 = y1;
-    ViewX2 = x1 + w / scale;
-    ViewY2 = y1 + h / scale;
+TViewState View(double scale, double x1 = -5, double y1 = -5, double w = 200, double h = 100) {
+    TViewState v;
+    v.ViewW = w;
+    v.ViewH = h;
+    v.ViewScale = scale;
+    v.ViewX1 = x1;
+    v.ViewY1 = y1;
+    v.ViewX2 = x1 + w / scale;
+    v.ViewY2 = y1 + h / scale;
+    return v;
 }
 
 // At 10 pixels per millimetre a drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
 class LinePatternTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        att.SetDisplayMode(true);
-        GraAtt = &att;
-        SetView(10);
-    }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { att.SetDisplayMode(true); }
 
     // A line type of one dash far longer than any test geometry, so that every chord of an arc
     // shows as one line (or one dot).
@@ -56,28 +51,29 @@ protected:
         att.SetAttrTypPit(kLongDash);
     }
 
+    // What a chain of n patterned chords through pointAt(sa + i * da / n) draws on a fresh
+    // surface like g.
+    Calls Chain(int lay, int typ, double sa, double da, int n,
+                const std::function<void(double, double&, double&)>& pointAt) const {
+        RecordingCanvas chain;
+        TGraph2 ref(&chain, &att, g.View);
+        double t = sa, px, py;
+        pointAt(t, px, py);
+        for (int i = 1; i <= n; ++i) {
+            t += da / n;
+            double x, y;
+            pointAt(t, x, y);
+            ref.GLLineDT(lay, typ, px, py, x, y);
+            px = x;
+            py = y;
+        }
+        return chain.calls;
+    }
+
     TgraAttribute att;
     RecordingCanvas canvas;
-    TGraph2 g{&canvas};
+    TGraph2 g{&canvas, &att, View(10)};
 };
-
-// What a chain of n patterned chords through pointAt(sa + i * da / n) draws.
-Calls Chain(int lay, int typ, double sa, double da, int n,
-            const std::function<void(double, double&, double&)>& pointAt) {
-    RecordingCanvas canvas;
-    TGraph2 ref(&canvas);
-    double t = sa, px, py;
-    pointAt(t, px, py);
-    for (int i = 1; i <= n; ++i) {
-        t += da / n;
-        double x, y;
-        pointAt(t, x, y);
-        ref.GLLineDT(lay, typ, px, py, x, y);
-        px = x;
-        py = y;
-    }
-    return canvas.calls;
-}
 
 const std::string kDotAtOrigin = "Dot(50 50,51 50,#ff000000,1)";
 
@@ -156,7 +152,7 @@ TEST_F(LinePatternTest, LineDTLaysThePatternOrDrawsSolid) {
         SCOPED_TRACE(r.name);
         canvas.calls.clear();
         g.GLSetDT();
-        SetView(r.scale);
+        g.View = View(r.scale);
         EXPECT_EQ(g.GLLineDT(0, r.typ, r.x1, r.y1, r.x2, r.y2), r.result);
         EXPECT_EQ(canvas.calls, r.calls);
     }
@@ -332,7 +328,7 @@ TEST_F(LinePatternTest, ArcChordsFollowTheLengthOnScreen) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        SetView(r.scale, r.viewX1, r.viewY1, r.viewW, r.viewH);
+        g.View = View(r.scale, r.viewX1, r.viewY1, r.viewW, r.viewH);
         canvas.calls.clear();
         g.GLSetDT();
         EXPECT_EQ(g.GLEllipseArcDT(0, kLongDash, 0, 0, r.r, 1, 0, 0.5, r.da), 0);
@@ -410,7 +406,7 @@ TEST_F(LinePatternTest, BlockArcChordsComeThroughTheTransform) {
         {"1.4 pixels: still chords, 2 of them", 0.2, 1, 2},
         {"large: 72 chords", 30, 1, 72},
     };
-    SetView(10, -30, -30, 600, 600);
+    g.View = View(10, -30, -30, 600, 600);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         canvas.calls.clear();
@@ -431,7 +427,7 @@ TEST_F(LinePatternTest, BlockArcChordsComeThroughTheTransform) {
 // half-axis) by the patterned one; never as a dot.
 TEST_F(LinePatternTest, FlatBlockEllipseIsNoDot) {
     SetLongDash();
-    SetView(1, -150, -150, 300, 300);
+    g.View = View(1, -150, -150, 300, 300);
     const double r = 100, h = 0.001;
     const struct {
         const char* name;

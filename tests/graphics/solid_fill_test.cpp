@@ -1,6 +1,5 @@
 #include "graphics/tgraph2.h"
 
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "recording_canvas.h"
 
@@ -23,32 +22,32 @@ constexpr double kPi = std::numbers::pi;
 
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
+TViewState TestView() {
+    TViewState v;
+    v.ViewW = 200;
+    v.ViewH = 100;
+    v.ViewScale = 10;
+    v.ViewX1 = -5;
+    v.ViewY1 = -5;
+    v.ViewX2 = 15;
+    v.ViewY2 = 5;
+    return v;
+}
+
 class SolidFillTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        att.SetDisplayMode(true);
-        GraAtt = &att;
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = 10;
-        ViewX1 = -5;
-        ViewY1 = -5;
-        ViewX2 = 15;
-        ViewY2 = 5;
-    }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { att.SetDisplayMode(true); }
 
-    static void ExpectBuffersEmpty() {
-        EXPECT_EQ(WldPtN, 0);
-        EXPECT_TRUE(WldPts.isEmpty());
-        EXPECT_EQ(ScrPtN, 0);
-        EXPECT_TRUE(ScrPts.isEmpty());
+    void ExpectBuffersEmpty() const {
+        EXPECT_EQ(g.WldPtN, 0);
+        EXPECT_TRUE(g.WldPts.isEmpty());
+        EXPECT_EQ(g.ScrPtN, 0);
+        EXPECT_TRUE(g.ScrPts.isEmpty());
     }
 
     TgraAttribute att;
     RecordingCanvas canvas;
-    TGraph2 g{&canvas};
+    TGraph2 g{&canvas, &att, TestView()};
 };
 
 QPointF Screen(double x, double y) {
@@ -120,12 +119,12 @@ TEST_F(SolidFillTest, SolidFillsClosedPolygons) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         canvas.Forget();
-        WldPts = QVector<double>(r.xy.begin(), r.xy.end());
-        WldPtN = r.declared < 0 ? static_cast<int>(r.xy.size() / 2) : r.declared;
+        g.WldPts = QVector<double>(r.xy.begin(), r.xy.end());
+        g.WldPtN = r.declared < 0 ? static_cast<int>(r.xy.size() / 2) : r.declared;
         EXPECT_EQ(g.GLSolid(), r.result);
         EXPECT_EQ(canvas.calls, r.calls);
-        EXPECT_EQ(ScrPtN, 0);
-        EXPECT_TRUE(ScrPts.isEmpty());
+        EXPECT_EQ(g.ScrPtN, 0);
+        EXPECT_TRUE(g.ScrPts.isEmpty());
     }
 }
 

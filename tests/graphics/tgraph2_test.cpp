@@ -1,7 +1,6 @@
 #include "graphics/tgraph2.h"
 
 #include "common/geometry.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "recording_canvas.h"
 
@@ -40,57 +39,45 @@ public:
 
 // The view: 100 x 50 pixels at 2 pixels per millimetre, drawing x 0..50 and y 0..25, so a
 // drawing point (x, y) lands on the pixel (2x, 50 - 2y).
+TViewState TestView() {
+    TViewState v;
+    v.ViewW = 100;
+    v.ViewH = 50;
+    v.ViewScale = 2;
+    v.ViewX2 = 50;
+    v.ViewY2 = 25;
+    return v;
+}
+
 class TGraph2Test : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        att.SetDisplayMode(true);
-        GraAtt = &att;
-        ViewW = 100;
-        ViewH = 50;
-        ViewScale = 2;
-        ViewX1 = 0;
-        ViewY1 = 0;
-        ViewX2 = 50;
-        ViewY2 = 25;
-    }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { att.SetDisplayMode(true); }
 
-    static void SetWld(const std::vector<double>& xy, int n) {
-        WldPts = QVector<double>(xy.begin(), xy.end());
-        WldPtN = n;
+    void SetWld(const std::vector<double>& xy, int n) {
+        g.WldPts = QVector<double>(xy.begin(), xy.end());
+        g.WldPtN = n;
     }
-    static void SetScr(const std::vector<QPointF>& pts, int n) {
-        ScrPts = QVector<QPointF>(pts.begin(), pts.end());
-        ScrPtN = n;
+    void SetScr(const std::vector<QPointF>& pts, int n) {
+        g.ScrPts = QVector<QPointF>(pts.begin(), pts.end());
+        g.ScrPtN = n;
     }
 
     TgraAttribute att;
     PolylineCanvas canvas;
-    TGraph2 g{&canvas};
+    TGraph2 g{&canvas, &att, TestView()};
 };
 
 // ---- life cycle ----
 
-TEST(TGraph2Life, CreatingAndDestroyingEmptiesThePointBuffers) {
-    ResetGlobals();
+TEST(TGraph2Life, ANewSurfaceHasEmptyPointBuffersAndABlackDotPen) {
     RecordingCanvas canvas;
-    WldPts = {1, 2, 3, 4};
-    WldPtN = 2;
-    ScrPts = {QPointF(1, 2)};
-    ScrPtN = 1;
-    {
-        TGraph2 g(&canvas);
-        EXPECT_TRUE(WldPts.isEmpty());
-        EXPECT_EQ(WldPtN, 0);
-        EXPECT_TRUE(ScrPts.isEmpty());
-        EXPECT_EQ(ScrPtN, 0);
-        EXPECT_EQ(g.br0, (Canvas::Stroke{0xFF000000, 1, Canvas::Dash::Solid}));
-        WldPts = {1, 2};
-        ScrPts = {QPointF(1, 2)};
-    }
-    EXPECT_TRUE(WldPts.isEmpty());
-    EXPECT_TRUE(ScrPts.isEmpty());
+    const TGraph2 g(&canvas);
+    EXPECT_TRUE(g.WldPts.isEmpty());
+    EXPECT_EQ(g.WldPtN, 0);
+    EXPECT_TRUE(g.ScrPts.isEmpty());
+    EXPECT_EQ(g.ScrPtN, 0);
+    EXPECT_EQ(g.br0, (Canvas::Stroke{0xFF000000, 1, Canvas::Dash::Solid}));
+    EXPECT_EQ(g.GraAtt, nullptr);
 }
 
 // ---- screen primitives ----
@@ -232,7 +219,7 @@ TEST_F(TGraph2Test, PolygonIsClosedByAppendingItsFirstPoint) {
         SetScr(r.pts, r.n);
         g.GPolygon();
         EXPECT_EQ(canvas.calls, r.calls) << r.name;
-        EXPECT_EQ(ScrPts.size(), r.size) << r.name;
+        EXPECT_EQ(g.ScrPts.size(), r.size) << r.name;
     }
 }
 
@@ -281,7 +268,7 @@ TEST_F(TGraph2Test, PenSetFollowsLayerStateWidthAndDirectColour) {
         att.SetAttrLayer(lay, r.state);
         att.SetAll1Color(r.all1, 0xFF0000FF);
         att.SetDisplayMode(r.display);
-        ViewScale = r.scale;
+        g.View.ViewScale = r.scale;
         g.GLPenSet(lay, r.pen, 2, r.wid, r.dcol); // the line type never dashes the stroke
         g.GTen(0, 0);
         EXPECT_EQ(canvas.calls, r.calls) << r.name;
@@ -295,7 +282,7 @@ TEST_F(TGraph2Test, PenSetFollowsLayerStateWidthAndDirectColour) {
 }
 
 TEST_F(TGraph2Test, PenSetWithoutAttributesDoesNothing) {
-    GraAtt = nullptr;
+    g.GraAtt = nullptr;
     g.GLPenSet(0, 1, 1, 1);
     g.GLPenSet(0, 1, 1, 1, 0xFF123456);
     EXPECT_TRUE(canvas.calls.empty());
@@ -378,8 +365,8 @@ TEST_F(TGraph2Test, PolylineDrawsOnePathPerVisibleRun) {
         SetWld(r.xy, r.n);
         EXPECT_EQ(g.GLPolyline(), r.result) << r.name;
         EXPECT_EQ(canvas.calls, r.calls) << r.name;
-        EXPECT_TRUE(ScrPts.isEmpty()) << r.name;
-        EXPECT_EQ(ScrPtN, 0) << r.name;
+        EXPECT_TRUE(g.ScrPts.isEmpty()) << r.name;
+        EXPECT_EQ(g.ScrPtN, 0) << r.name;
     }
 }
 
@@ -397,8 +384,8 @@ TEST_F(TGraph2Test, CircleAcrossTheRightEdgeIsOnePathPerRun) {
     for (const auto& run : canvas.polylines)
         for (QPointF p : run)
             EXPECT_LE(p.x(), 100);
-    EXPECT_TRUE(WldPts.isEmpty());
-    EXPECT_EQ(WldPtN, 0);
+    EXPECT_TRUE(g.WldPts.isEmpty());
+    EXPECT_EQ(g.WldPtN, 0);
 }
 
 TEST_F(TGraph2Test, BoxesAreDrawnWholeOrAsPolylines) {
@@ -429,8 +416,8 @@ TEST_F(TGraph2Test, BoxesAreDrawnWholeOrAsPolylines) {
         canvas.calls.clear();
         EXPECT_EQ(r.draw(g), r.result) << r.name;
         EXPECT_EQ(canvas.calls, r.calls) << r.name;
-        EXPECT_TRUE(WldPts.isEmpty()) << r.name;
-        EXPECT_EQ(WldPtN, 0) << r.name;
+        EXPECT_TRUE(g.WldPts.isEmpty()) << r.name;
+        EXPECT_EQ(g.WldPtN, 0) << r.name;
     }
 }
 
@@ -486,7 +473,7 @@ TEST_F(TGraph2Test, EllipsesAre72SegmentsThroughTheBlockTransform) {
     canvas.calls.clear();
     EXPECT_EQ(g.GLEllipse(10, 10, 0.1, 1, 0), 2);
     EXPECT_EQ(canvas.calls, (Calls{"Dot(20.2 30,21.2 30,#ff000000,1)"}));
-    EXPECT_TRUE(WldPts.isEmpty());
+    EXPECT_TRUE(g.WldPts.isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "graphics/view_state.h"
 
-#include "common/globals.h"
-
 #include <cmath>
 #include <limits>
 
@@ -9,95 +7,97 @@
 
 namespace {
 
+void ExpectInvariant(const TViewState& v) {
+    EXPECT_TRUE(std::isfinite(v.ViewScale));
+    EXPECT_GT(v.ViewScale, 0);
+    EXPECT_NEAR((v.ViewX2 - v.ViewX1) * v.ViewScale, v.ViewW, 1e-6 * v.ViewW);
+    EXPECT_NEAR((v.ViewY2 - v.ViewY1) * v.ViewScale, v.ViewH, 1e-6 * v.ViewH);
+}
+
+// An 800 x 600 panel centred on the origin at 1 pixel per millimetre.
 class ViewStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        ViewW = 800;
-        ViewH = 600;
-        SetViewCentre(0, 0, 1);
+        v.ViewW = 800;
+        v.ViewH = 600;
+        v.SetViewCentre(0, 0, 1);
     }
 
-    static void ExpectInvariant() {
-        EXPECT_TRUE(std::isfinite(ViewScale));
-        EXPECT_GT(ViewScale, 0);
-        EXPECT_NEAR((ViewX2 - ViewX1) * ViewScale, ViewW, 1e-6 * ViewW);
-        EXPECT_NEAR((ViewY2 - ViewY1) * ViewScale, ViewH, 1e-6 * ViewH);
-    }
+    TViewState v;
 };
 
 TEST_F(ViewStateTest, FitFillsNinetyPercentOfTheTighterSide) {
-    ExtX1 = -200, ExtY1 = -100, ExtX2 = 200, ExtY2 = 100;
-    ViewFit(0, 0, 1);
-    EXPECT_DOUBLE_EQ(ViewScale, 800 / 400.0 * 0.9);
-    EXPECT_DOUBLE_EQ((ViewX1 + ViewX2) / 2, 0);
-    EXPECT_DOUBLE_EQ((ViewY1 + ViewY2) / 2, 0);
-    ExpectInvariant();
+    v.ViewFit({-200, -100, 200, 100}, 0, 0, 1);
+    EXPECT_DOUBLE_EQ(v.ViewScale, 800 / 400.0 * 0.9);
+    EXPECT_DOUBLE_EQ((v.ViewX1 + v.ViewX2) / 2, 0);
+    EXPECT_DOUBLE_EQ((v.ViewY1 + v.ViewY2) / 2, 0);
+    ExpectInvariant(v);
 }
 
-TEST_F(ViewStateTest, ASinglePointDrawingStillGetsAFiniteView) {
-    ExtX1 = ExtX2 = 5;
-    ExtY1 = ExtY2 = 7;
-    ViewFit(0, 0, 1);
-    EXPECT_EQ(ViewScale, kMaxViewScale);
-    EXPECT_NEAR((ViewX1 + ViewX2) / 2, 5, 1e-9);
-    ExpectInvariant();
+TEST(ViewStateFitted, ASinglePointDrawingStillGetsAFiniteView) {
+    const TViewState v = TViewState::Fitted(800, 600, {5, 7, 5, 7});
+    EXPECT_EQ(v.ViewW, 800);
+    EXPECT_EQ(v.ViewH, 600);
+    EXPECT_EQ(v.ViewScale, kMaxViewScale);
+    EXPECT_NEAR((v.ViewX1 + v.ViewX2) / 2, 5, 1e-9);
+    EXPECT_NEAR((v.ViewY1 + v.ViewY2) / 2, 7, 1e-9);
+    ExpectInvariant(v);
 }
 
 TEST_F(ViewStateTest, PaperRangeHasAFivePercentMargin) {
-    ViewShowRect(-210, -148.5, 210, 148.5, 1.05);
-    EXPECT_DOUBLE_EQ(ViewScale, std::min(800 / (1.05 * 420), 600 / (1.05 * 297)));
-    ExpectInvariant();
+    v.ViewShowRect(-210, -148.5, 210, 148.5, 1.05);
+    EXPECT_DOUBLE_EQ(v.ViewScale, std::min(800 / (1.05 * 420), 600 / (1.05 * 297)));
+    ExpectInvariant(v);
 }
 
 TEST_F(ViewStateTest, ZoomOutHalvesTheScaleWhateverTheRectangle) {
-    SetViewCentre(0, 0, 4);
-    ViewZoomOut(10, 10, 10.5, 10.5);
-    EXPECT_DOUBLE_EQ(ViewScale, 2);
-    EXPECT_DOUBLE_EQ((ViewX1 + ViewX2) / 2, 10.25);
-    ExpectInvariant();
+    v.SetViewCentre(0, 0, 4);
+    v.ViewZoomOut(10, 10, 10.5, 10.5);
+    EXPECT_DOUBLE_EQ(v.ViewScale, 2);
+    EXPECT_DOUBLE_EQ((v.ViewX1 + v.ViewX2) / 2, 10.25);
+    ExpectInvariant(v);
 }
 
 TEST_F(ViewStateTest, WheelZoomKeepsThePointUnderTheCursor) {
     for (double r : {2.0, 0.5, 3.0}) {
-        const double x = ViewPixelToX(123), y = ViewPixelToY(45);
-        ViewZoomAt(123, 45, r);
-        EXPECT_NEAR(ViewPixelToX(123), x, 1e-9);
-        EXPECT_NEAR(ViewPixelToY(45), y, 1e-9);
-        ExpectInvariant();
+        const double x = v.ViewPixelToX(123), y = v.ViewPixelToY(45);
+        v.ViewZoomAt(123, 45, r);
+        EXPECT_NEAR(v.ViewPixelToX(123), x, 1e-9);
+        EXPECT_NEAR(v.ViewPixelToY(45), y, 1e-9);
+        ExpectInvariant(v);
     }
 }
 
 TEST_F(ViewStateTest, ScaleStaysFiniteUnderEndlessZooming) {
     for (int i = 0; i < 3000; ++i)
-        ViewZoomAt(400, 300, 2);
-    EXPECT_EQ(ViewScale, kMaxViewScale);
-    ExpectInvariant();
+        v.ViewZoomAt(400, 300, 2);
+    EXPECT_EQ(v.ViewScale, kMaxViewScale);
+    ExpectInvariant(v);
     for (int i = 0; i < 6000; ++i)
-        ViewZoomAt(10, 10, 0.5);
-    EXPECT_EQ(ViewScale, kMinViewScale);
-    ExpectInvariant();
+        v.ViewZoomAt(10, 10, 0.5);
+    EXPECT_EQ(v.ViewScale, kMinViewScale);
+    ExpectInvariant(v);
 }
 
 TEST_F(ViewStateTest, NonFiniteRequestsLeaveTheViewAlone) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    SetViewCentre(nan, 0, 1);
-    ViewZoomAt(10, 10, nan);
-    ViewShift(inf, 0);
-    ViewMoveTo(0, nan);
-    EXPECT_EQ(ViewScale, 1);
-    EXPECT_EQ(ViewX1, -400);
-    EXPECT_EQ(ViewY2, 300);
+    v.SetViewCentre(nan, 0, 1);
+    v.ViewZoomAt(10, 10, nan);
+    v.ViewShift(inf, 0);
+    v.ViewMoveTo(0, nan);
+    EXPECT_EQ(v.ViewScale, 1);
+    EXPECT_EQ(v.ViewX1, -400);
+    EXPECT_EQ(v.ViewY2, 300);
 }
 
 TEST_F(ViewStateTest, ResizeKeepsTheTopLeftPoint) {
-    SetViewCentre(10, 20, 2);
-    const double x1 = ViewX1, y2 = ViewY2;
-    ViewResizeKeepTopLeft(1000, 200);
-    EXPECT_EQ(ViewX1, x1);
-    EXPECT_EQ(ViewY2, y2);
-    ExpectInvariant();
+    v.SetViewCentre(10, 20, 2);
+    const double x1 = v.ViewX1, y2 = v.ViewY2;
+    v.ViewResizeKeepTopLeft(1000, 200);
+    EXPECT_EQ(v.ViewX1, x1);
+    EXPECT_EQ(v.ViewY2, y2);
+    ExpectInvariant(v);
 }
 
 } // namespace

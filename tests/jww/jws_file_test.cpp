@@ -157,7 +157,7 @@ TEST_F(JwsFileTest, ADamagedFigureKeepsWhatWasRead) {
     EXPECT_EQ(jws.Enthd.BasePoint_x, 12.5);
 }
 
-// A figure has no memo, editing time or print scale: those of the drawing opened before go.
+// A figure has no memo, editing time or print scale: a read leaves none of a drawing's behind.
 TEST_F(JwsFileTest, TextVariablesOfAnEarlierDrawingAreCleared) {
     TJwwData memo;
     memo.Enthd.strMemo = QStringLiteral("一行目\r\n二行目");
@@ -165,33 +165,32 @@ TEST_F(JwsFileTest, TextVariablesOfAnEarlierDrawingAreCleared) {
     memo.Enthd.dPrtBairitsu = 0.5;
     ASSERT_TRUE(
         doc.FileInBytes(JwwTestWriter(600).Header(memo).Count(0).Count(0).Bytes(), "a.jww"));
-    ASSERT_FALSE(MemoText.isEmpty());
+    ASSERT_FALSE(doc.Info.MemoText.isEmpty());
+    jws.Info = doc.Info;
 
     ASSERT_TRUE(jws.FileInBytes(Figure(600), "part.jws"));
-    EXPECT_EQ(CurFileName, "part.jws");
-    EXPECT_TRUE(MemoText.isEmpty());
-    EXPECT_TRUE(MemoLine1.isEmpty());
-    EXPECT_TRUE(MemoRest.isEmpty());
-    EXPECT_TRUE(DrawTimeText.isEmpty());
-    EXPECT_EQ(PrintScale, 1.0);
+    EXPECT_EQ(jws.Info.CurFileName, "part.jws");
+    EXPECT_TRUE(jws.Info.MemoText.isEmpty());
+    EXPECT_TRUE(jws.Info.MemoLine1.isEmpty());
+    EXPECT_TRUE(jws.Info.MemoRest.isEmpty());
+    EXPECT_TRUE(jws.Info.DrawTimeText.isEmpty());
+    EXPECT_EQ(jws.Info.PrintScale, 1.0);
 
-    // The preview publishes nothing.
-    CurFileName = "kept";
+    // A preview names no file to the text variables.
     ASSERT_TRUE(jws.FilePrevInBytes(Figure(600), 3));
-    EXPECT_EQ(CurFileName, "kept");
+    EXPECT_TRUE(jws.Info.CurFileName.isEmpty());
     EXPECT_EQ(jws.EntLineN + jws.EntEnkoN + jws.EntTenN, 3);
 }
 
 // Every layer is shown at its group's scale; a damaged scale counts as 1.
 TEST_F(JwsFileTest, LayerStatesForTheAttributeTable) {
     TgraAttribute att;
-    GraAtt = &att;
     TJwsData header = Source();
     header.EntLgrp[3].adScale = 0;
     ASSERT_TRUE(jws.FileInBytes(Figure(600, header)));
     for (int i = 0; i < 256; ++i)
         att.SetAttrLayer(i, 3, 7.0);
-    jws.SetGAttLayer();
+    jws.SetGAttLayer(att);
     EXPECT_EQ(att.GetAttrLayerState(0x25), 1);
     EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(0x25), 1.0 / 12);
     EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(0x3F), 1.0);

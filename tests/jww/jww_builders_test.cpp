@@ -1,7 +1,6 @@
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
-#include "common/globals.h"
 #include "common/text_box.h"
 
 #include <gtest/gtest.h>
@@ -415,7 +414,6 @@ TEST(JwwBuilders, AddEntPostBuildsTheBlockTree) {
 }
 
 TEST(JwsBuilders, AddEntPostStoresTheExtents) {
-    ResetGlobals();
     TJwsData d;
     d.DataDefaultSet();
     d.Enthd.BasePoint_x = 5;
@@ -426,13 +424,11 @@ TEST(JwsBuilders, AddEntPostStoresTheExtents) {
     EXPECT_EQ(d.Enthd.My1, -5.0);
     EXPECT_EQ(d.Enthd.Mx2, 20.0);
     EXPECT_EQ(d.Enthd.My2, 30.0);
-    ResetGlobals();
 }
 
 // A figure built from nothing has no block tree until AddEntPost makes one; its references
 // still count.
 TEST(JwsBuilders, BlockReferencesCountInTheExtentsOfANewFigure) {
-    ResetGlobals();
     TJwsData d;
     d.DataDefaultSet();
     ASSERT_TRUE(d.AddBlkDef(0, 0, 0, 2, 1, 0, 0, 1, "chair"));
@@ -444,7 +440,6 @@ TEST(JwsBuilders, BlockReferencesCountInTheExtentsOfANewFigure) {
     EXPECT_EQ(d.Enthd.Mx2, 14.0);
     EXPECT_EQ(d.Enthd.My2, 26.0);
     EXPECT_EQ(d.EntBlockTreeN, 1);
-    ResetGlobals();
 }
 
 TEST(JwsBuilders, AnEmptyFigureKeepsItsRectangle) {

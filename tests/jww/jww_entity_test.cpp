@@ -262,7 +262,7 @@ TEST_F(JwwEntityTest, TextSizesThatAreNotFiniteAreRepaired) {
     EXPECT_EQ(Val(doc.EntSunpo[0].Moji.dSizeY), 3.5);
 }
 
-TEST_F(JwwEntityTest, FileInPublishesTheTextVariables) {
+TEST_F(JwwEntityTest, FileInFillsTheDrawingInfo) {
     struct Row {
         int version;
         const char* memo;
@@ -289,12 +289,12 @@ TEST_F(JwwEntityTest, FileInPublishesTheTextVariables) {
         w.Header(src).Count(0);
         const QString path = Save(Tail(w));
         ASSERT_TRUE(doc.FileIn(path));
-        EXPECT_EQ(CurFileName, path);
-        EXPECT_EQ(DrawTimeText, r.time);
-        EXPECT_EQ(MemoLine1, QString::fromUtf8(r.line1));
-        EXPECT_EQ(MemoRest, QString::fromUtf8(r.rest));
-        EXPECT_EQ(MemoText, QString::fromUtf8(r.text));
-        EXPECT_EQ(PrintScale, 0.25);
+        EXPECT_EQ(doc.Info.CurFileName, path);
+        EXPECT_EQ(doc.Info.DrawTimeText, r.time);
+        EXPECT_EQ(doc.Info.MemoLine1, QString::fromUtf8(r.line1));
+        EXPECT_EQ(doc.Info.MemoRest, QString::fromUtf8(r.rest));
+        EXPECT_EQ(doc.Info.MemoText, QString::fromUtf8(r.text));
+        EXPECT_EQ(doc.Info.PrintScale, 0.25);
     }
 }
 
@@ -313,13 +313,13 @@ TEST_F(JwwEntityTest, FilePrevInReadsABoundedPart) {
     EXPECT_EQ(doc.EntLineN, 2);
     EXPECT_EQ(doc.EntLine.size(), 2);
     EXPECT_EQ(doc.EntBlockDefN, 0);
-    EXPECT_TRUE(CurFileName.isEmpty());
+    EXPECT_TRUE(doc.Info.CurFileName.isEmpty());
 
     EXPECT_TRUE(doc.FilePrevIn(path, 100));
     EXPECT_EQ(doc.EntLineN, 5);
     EXPECT_EQ(doc.EntBlockDefN, 1);
     EXPECT_EQ(doc.BindImageN, 0);
-    EXPECT_TRUE(CurFileName.isEmpty());
+    EXPECT_TRUE(doc.Info.CurFileName.isEmpty());
 
     EXPECT_TRUE(doc.FilePrevIn(path, 0));
     EXPECT_EQ(doc.EntLineN, 0);

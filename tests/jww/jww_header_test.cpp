@@ -334,7 +334,6 @@ TEST_F(JwwHeaderTest, DataInitEmptiesAllButTheImageSettings) {
 
 TEST(JwwSetGAttLayer, LayerStatesFollowGroupAndLayer) {
     TgraAttribute att;
-    GraAtt = &att;
     TJwwData d;
     d.EntLgrp.resize(16);
     d.EntLay.resize(256);
@@ -347,7 +346,7 @@ TEST(JwwSetGAttLayer, LayerStatesFollowGroupAndLayer) {
     d.EntLgrp[3].anGLay = 1; // group 3 display only
     d.EntLay[0x41].aanLay = 1;
     d.EntLay[0x42].aanLay = 0;
-    d.SetGAttLayer();
+    d.SetGAttLayer(att);
     struct Row {
         int layer, state;
     };
@@ -363,17 +362,15 @@ TEST(JwwSetGAttLayer, LayerStatesFollowGroupAndLayer) {
     EXPECT_DOUBLE_EQ(att.GetAttrLayerScale(0x43), 1.0 / 50);
     for (double damaged : {0.0, -4.0, std::nan(""), HUGE_VAL}) {
         d.EntLgrp[4].adScale = damaged;
-        d.SetGAttLayer();
+        d.SetGAttLayer(att);
         EXPECT_EQ(att.GetAttrLayerScale(0x43), 1.0) << damaged;
     }
     EXPECT_TRUE(att.GetAttrLayerName(0x43).contains(QStringLiteral("lay")));
     EXPECT_TRUE(att.GetAttrLayerGName(0x43).contains(QStringLiteral("grp")));
 
     // A blank document resets the layers to their defaults.
-    TJwwData().SetGAttLayer();
+    TJwwData().SetGAttLayer(att);
     EXPECT_EQ(att.GetAttrLayerState(0x25), 1);
-    GraAtt = nullptr;
-    d.SetGAttLayer();
 }
 
 } // namespace

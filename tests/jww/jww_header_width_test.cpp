@@ -1,6 +1,6 @@
 #include "jww_test_support.h"
 
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 
 #include <QBuffer>
 #include <QFile>

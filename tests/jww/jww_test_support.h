@@ -24,7 +24,7 @@ inline JwwTestWriter HeaderOnly(int version) {
     return w;
 }
 
-// Drawings written into a temporary folder and read back; the globals start fresh.
+// Drawings written into a temporary folder and read back.
 class JwwFileTest : public TempFolderTest {
 protected:
     QString Save(const JwwTestWriter& w, const QString& name = QStringLiteral("t.jww")) {

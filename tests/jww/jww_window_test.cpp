@@ -1,6 +1,6 @@
 #include "jww_test_support.h"
 
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 #include "jww/jww_bind_image.h"
 
 #include <QBuffer>

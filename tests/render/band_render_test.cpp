@@ -4,7 +4,6 @@
 #include "render/render_session.h"
 
 #include "../graphics/recording_canvas.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
 #include "graphics/view_state.h"
@@ -45,22 +44,20 @@ void ExpectSamePixels(const QImage& bands, const QImage& whole) {
 TEST(BandRenderTest, AnyNumberOfThreadsDrawsTheImageOfOne) {
     for (const char* sample : kSamples) {
         SCOPED_TRACE(sample);
-        const TJwFileUse use = UseJwFile(SamplePath(sample), [](TJwDocument& doc) {
-            const auto draw = [&doc] { doc.GLDrawALL(); };
-            for (const double zoom : {1.0, 4.0}) {
-                SCOPED_TRACE(zoom);
-                ViewW = 643;
-                ViewH = 481;
-                ViewFit(0, 0, 1);
-                ViewZoomAt(300, 200, zoom);
-                const QImage whole = RenderView(draw, {.threads = 1});
-                ASSERT_FALSE(whole.isNull());
-                for (const int threads : {2, 3, 8}) {
-                    SCOPED_TRACE(threads);
-                    ExpectSamePixels(RenderView(draw, {.threads = threads}), whole);
+        const TJwFileUse use =
+            UseJwFile(SamplePath(sample), [](const TJwDocument& doc, TDocumentView& v) {
+                for (const double zoom : {1.0, 4.0}) {
+                    SCOPED_TRACE(zoom);
+                    v.view = TViewState::Fitted(643, 481, v.extents);
+                    v.view.ViewZoomAt(300, 200, zoom);
+                    const QImage whole = RenderDocument(doc, v, {.threads = 1});
+                    ASSERT_FALSE(whole.isNull());
+                    for (const int threads : {2, 3, 8}) {
+                        SCOPED_TRACE(threads);
+                        ExpectSamePixels(RenderDocument(doc, v, {.threads = threads}), whole);
+                    }
                 }
-            }
-        });
+            });
         EXPECT_EQ(use.result, TOpenResult::Complete);
     }
 }
@@ -69,25 +66,23 @@ TEST(BandRenderTest, AnyNumberOfThreadsDrawsTheImageOfOne) {
 // top band and goes on into the bottom one: the band that shows only the later segments must lay
 // them from where the earlier ones, which it leaves undrawn, left the pattern.
 TEST(BandRenderTest, PatternsRunOnIntoBandsThatShowOnlyTheirEnd) {
-    ResetGlobals();
     TgraAttribute att;
     att.SetDisplayMode(true);
     att.SetDefaultLtype();
-    GraAtt = &att;
-    ViewW = 200;
-    ViewH = 101;
-    SetViewCentre(0, 0, 10);
+    TViewState view;
+    view.ViewW = 200;
+    view.ViewH = 101;
+    view.SetViewCentre(0, 0, 10);
     const double chain[][2] = {{-8, 4}, {-2, 4.26}, {1, -4.4}, {7, -4.14}};
-    const auto draw = [&chain] {
-        Graph->GLPenSet(0, 1, 2, 0);
-        Graph->GLSetDT();
+    const auto draw = [&chain](TGraph2& g) {
+        g.GLPenSet(0, 1, 2, 0);
+        g.GLSetDT();
         for (int i = 1; i < 4; ++i)
-            Graph->GLLineDT(0, 2, chain[i - 1][0], chain[i - 1][1], chain[i][0], chain[i][1]);
+            g.GLLineDT(0, 2, chain[i - 1][0], chain[i - 1][1], chain[i][0], chain[i][1]);
     };
-    const QImage whole = RenderView(draw, {.threads = 1});
+    const QImage whole = RenderView(att, view, draw, {.threads = 1});
     ASSERT_FALSE(whole.isNull());
-    ExpectSamePixels(RenderView(draw, {.threads = 2}), whole);
-    ResetGlobals();
+    ExpectSamePixels(RenderView(att, view, draw, {.threads = 2}), whole);
 }
 
 // Each thread opens, fits and draws its own drawing at its own size again and again while the
@@ -121,33 +116,29 @@ TEST(BandRenderTest, TwoRendersAtOnceKeepTheirOwnState) {
 // A render cancelled before it starts draws nothing past the clear and gives no image; the loop
 // stops on its own surface too.
 TEST(BandRenderTest, ACancelledRenderStopsAndGivesNoImage) {
-    ResetGlobals();
-    TgraAttribute att;
-    GraAtt = &att;
+    TDocumentView v;
     TJwwDocument doc{QString()};
-    ASSERT_EQ(OpenJwView(doc, SamplePath("floor_plan.jww"), QSize(200, 150)),
+    ASSERT_EQ(OpenJwView(doc, SamplePath("floor_plan.jww"), QSize(200, 150), v),
               TOpenResult::Complete);
     std::atomic<bool> cancel = true;
     std::atomic<int> draws = 0;
-    const QImage image = RenderView(
-        [&] {
-            ++draws;
-            doc.GLDrawALL();
-        },
-        {.threads = 2, .cancel = &cancel});
+    const QImage image = RenderView(v.att, v.view,
+                                    [&](TGraph2& g) {
+                                        ++draws;
+                                        doc.GLDrawALL(g, v.refVars);
+                                    },
+                                    {.threads = 2, .cancel = &cancel});
     EXPECT_TRUE(image.isNull());
     EXPECT_EQ(draws, 2); // each band was started, and each stopped
 
     RecordingCanvas canvas;
-    TGraph2 g(&canvas);
+    TGraph2 g(&canvas, &v.att, v.view);
     g.CancelFlag = &cancel;
-    Graph = &g;
-    doc.GLDrawALL();
+    doc.GLDrawALL(g, v.refVars);
     EXPECT_TRUE(canvas.calls.empty());
     cancel = false;
-    doc.GLDrawALL();
+    doc.GLDrawALL(g, v.refVars);
     EXPECT_FALSE(canvas.calls.empty());
-    ResetGlobals();
 }
 
 } // namespace

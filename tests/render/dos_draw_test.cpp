@@ -4,6 +4,8 @@
 #include "dos/jwk_data.h"
 #include "render/dos_document.h"
 #include "render/dos_renderer.h"
+#include "render/point_marker.h"
+#include "render/text_draw.h"
 #include "support/jwc_test_writer.h"
 
 #include <QFile>
@@ -17,14 +19,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
-// What the drawing surface does for the calls of draw on a fresh surface of the same view.
-Calls Reference(const std::function<void(TGraph2&)>& draw) {
-    RecordingCanvas rc;
-    TGraph2 ref(&rc);
-    draw(ref);
-    return rc.calls;
-}
-
 // The view of JwwRenderTest: a drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
 class DosDrawTest : public JwwRenderTest {
 protected:
@@ -33,8 +27,8 @@ protected:
         jwc.EntMjtp.resize(12);
         jwc.EntMjtp[3] = {2, 30, 20, 5};
         jwc.EntLgrp.resize(16);
-        for (TEntJwcLayerGroup& g : jwc.EntLgrp)
-            g.scale = 1;
+        for (TEntJwcLayerGroup& grp : jwc.EntLgrp)
+            grp.scale = 1;
         jwc.EntLgrp[2].scale = 50;
         jwc.EntVten.resize(101);
     }
@@ -52,9 +46,21 @@ protected:
         jwc.tenN = jwc.Enthd.tenCount = int(points.size());
     }
 
+    // What the calls of draw do on a fresh surface like g.
+    Calls Reference(const std::function<void(TGraph2&)>& draw) const {
+        RecordingCanvas rc;
+        TGraph2 ref(&rc, &att, g.View);
+        draw(ref);
+        return rc.calls;
+    }
+
+    // What a surface draws of the drawing and of a symbol, and the text variables of either.
+    TDrawContext Ctx() { return {g, jwc.Info, refVars}; }
+    TTextVarSources Vars(double groupScale) const { return {jwc.Info, refVars, groupScale}; }
+
     Calls DrawAll() {
         canvas.Forget();
-        TJwcRenderer(jwc).GLDrawALL();
+        TJwcRenderer(jwc, Ctx()).GLDrawALL();
         return canvas.calls;
     }
 
@@ -63,7 +69,7 @@ protected:
 
 // Each kind reaches the drawing surface as the routine it stands for: pen, then the primitive.
 TEST_F(DosDrawTest, EachRecordKindIsOneSurfaceCall) {
-    TJwcRenderer r(jwc);
+    TJwcRenderer r(jwc, Ctx());
     const double width = att.GetAttrColwid(3);
     canvas.Forget();
     r.GLDrawLine(false, 0, {0, 0, 4, 2, 2, 3, 0x25, 0, 0, 0});
@@ -96,17 +102,17 @@ TEST_F(DosDrawTest, EachRecordKindIsOneSurfaceCall) {
     canvas.Forget();
     r.GLDrawTen(false, 0, {2, 1, 0x11, 4, 0, 0});
     EXPECT_EQ(canvas.calls,
-              Reference([](TGraph2& s) { s.GLTenMarker(2, 1, 0, 0, 0.0, 1.0, 0x11, 4, 0, 0); }));
+              Reference([](TGraph2& s) { GLTenMarker(s, 2, 1, 0, 0, 0.0, 1.0, 0x11, 4, 0, 0); }));
     canvas.Forget();
     r.GLDrawVten(false, 0, {2, 1, 0x11});
     EXPECT_EQ(canvas.calls,
-              Reference([](TGraph2& s) { s.GLTenMarker(2, 1, 1, 0, 0.0, 1.0, -1, 2, 0, 0); }));
+              Reference([](TGraph2& s) { GLTenMarker(s, 2, 1, 1, 0, 0.0, 1.0, -1, 2, 0, 0); }));
 }
 
 // Type sizes are 0.1 mm; vertical writing exchanges width and height and takes the "@" font. The
 // scale variables show the text's layer group.
 TEST_F(DosDrawTest, TextsTakeTheirTypeAndGroup) {
-    TJwcRenderer r(jwc);
+    TJwcRenderer r(jwc, Ctx());
     const struct {
         std::uint8_t flg1;
         double h, w;
@@ -117,17 +123,18 @@ TEST_F(DosDrawTest, TextsTakeTheirTypeAndGroup) {
         r.GLDrawMoji(false, 0, {0, 0, 8, 0, 0, 3, 0x25, row.flg1, 0, QStringLiteral("居間")});
         EXPECT_EQ(canvas.calls, Reference([&](TGraph2& s) {
                       s.GLPenSet(0x25, 2, 1, 0.0, 0);
-                      s.GLAText3(0, 0, 8, 0, row.h, row.w, 0.5, 0, row.font,
-                                 QStringLiteral("居間"));
+                      GLAText3(s, Vars(50), 0, 0, 8, 0, row.h, row.w, 0.5, 0, row.font,
+                               QStringLiteral("居間"));
                   }))
             << int(row.flg1);
-        EXPECT_EQ(CurGLayScale, 50);
     }
+    canvas.Forget();
+    r.GLDrawMoji(false, 0, {0, 0, 8, 0, 0, 3, 0x25, 0, 0, QStringLiteral("%SS")});
+    EXPECT_EQ(Glyphs(canvas.calls), "1/50");
     // A type beyond the table is the empty type 0: nothing to see, nothing read outside.
     canvas.Forget();
     r.GLDrawMoji(false, 0, {0, 0, 8, 0, 0, 200, 0x05, 0, 0, "A"});
     EXPECT_EQ(Glyphs(canvas.calls), "");
-    EXPECT_EQ(CurGLayScale, 1);
 }
 
 // Hidden layers are left out; with auxiliary lines hidden, lines and arcs of type 9 are too, but
@@ -161,19 +168,23 @@ TEST_F(DosDrawTest, SymbolsDivideByTheirScaleAndMarkTheOrigin) {
     sym.EntMoji = {{2, 2, 10, 2, 0, 3, 0, 0, 0, "A"}};
     sym.lineN = sym.mojiN = 1;
     att.SetDispKijun(0);
+    const TDrawContext ctx{g, sym.Info, refVars};
     canvas.Forget();
-    TJwkRenderer(sym).GLDrawALL();
+    TJwkRenderer(sym, ctx).GLDrawALL();
     EXPECT_EQ(canvas.calls, Reference([&](TGraph2& s) {
                   s.GLPenSet(0, 1, 1, att.GetAttrColwid(1), 0);
                   s.GLLine(0, 0, 4, 2);
                   s.GLPenSet(0, 2, 1, 0.0, 0);
-                  s.GLAText3(1, 1, 5, 1, 3.0, 3.0, 0.5, 0, kGothic, "A");
+                  GLAText3(s, Vars(1), 1, 1, 5, 1, 3.0, 3.0, 0.5, 0, kGothic, "A");
               }));
-    EXPECT_EQ(CurGLayScale, 1);
+    // Its texts show no scale, neither a group's nor its own.
+    canvas.Forget();
+    TJwkRenderer(sym, ctx).GLDrawMoji(false, 0, {2, 2, 10, 2, 0, 3, 0, 0, 0, "%SS"});
+    EXPECT_EQ(Glyphs(canvas.calls), "1/1");
 
     att.SetDispKijun(1);
     canvas.Forget();
-    TJwkRenderer(sym).GLDrawALL();
+    TJwkRenderer(sym, ctx).GLDrawALL();
     EXPECT_EQ(canvas.calls.back().substr(0, 8), "Polyline");
     EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "Stroke(#ffff0000,2,Solid)"),
               canvas.calls.end());
@@ -188,39 +199,33 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
     return os << b.x1 << "," << b.y1 << " " << b.x2 << "," << b.y2;
 }
 
-Box Extents() {
-    return {ExtX1, ExtY1, ExtX2, ExtY2};
+Box BoxOf(const TExtents& e) {
+    return {e.ExtX1, e.ExtY1, e.ExtX2, e.ExtY2};
 }
 
 TEST_F(DosDrawTest, ExtentsOfADrawing) {
     const TEntJwcMoji2 flat{5, 5, 5, 5, 0, 1, 0, 0, 0, "A"};
     Records({}, {}, {}, {{3, 4, 0, 1, 0, 0}});
-    GetMinMaxZahyo(jwc);
-    EXPECT_EQ(Extents(), (Box{-7, -6, 13, 14})) << "a single point";
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(jwc)), (Box{-7, -6, 13, 14})) << "a single point";
 
     Records({}, {}, {}, {});
     jwc.Enthd.vtenCount = 2;
     jwc.EntVten[1] = {1, 2, 0};
     jwc.EntVten[2] = {5, 7, 0};
-    GetMinMaxZahyo(jwc);
-    EXPECT_EQ(Extents(), (Box{1, 2, 5, 7})) << "virtual points only";
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(jwc)), (Box{1, 2, 5, 7})) << "virtual points only";
 
-    // Nothing at all: the start-up box, never the extents of the document before.
+    // Nothing at all: the start-up box.
     jwc.Enthd.vtenCount = 0;
-    ExtX1 = ExtY1 = 1000, ExtX2 = ExtY2 = 2000;
-    GetMinMaxZahyo(jwc);
-    EXPECT_EQ(Extents(), (Box{-200, -200, 200, 200}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(jwc)), (Box{-200, -200, 200, 200}));
 
     // A degenerate first text seeds nothing; the next text and the point count.
     Records({}, {}, {flat, {10, 0, 20, 0, 0, 1, 0, 0, 0, "B"}}, {{30, -5, 0, 1, 0, 0}});
-    GetMinMaxZahyo(jwc);
-    EXPECT_EQ(Extents(), (Box{10, -5, 30, 0}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(jwc)), (Box{10, -5, 30, 0}));
 
     // Records a read did not reach are no points at the origin.
     Records({{40, 40, 50, 45, 1, 1, 0, 0, 0, 0}, {}}, {}, {}, {});
     jwc.lineN = 1;
-    GetMinMaxZahyo(jwc);
-    EXPECT_EQ(Extents(), (Box{40, 40, 50, 45}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(jwc)), (Box{40, 40, 50, 45}));
 }
 
 // An arc counts by its ends and the axis points it passes; a full one by its four axis points.
@@ -238,8 +243,7 @@ TEST_F(DosDrawTest, ExtentsOfArcs) {
     for (const auto& row : rows) {
         const float h = row.st == row.et ? 0.5f : 1.0f;
         Records({}, {{0, 0, 10, h, row.st, row.et, 0, 1, 1, 0, 0, 0, 0}}, {}, {});
-        GetMinMaxZahyo(jwc);
-        const Box b = Extents();
+        const Box b = BoxOf(GetMinMaxZahyo(jwc));
         // The seed (the centre) counts too.
         const Box want{std::min(row.box.x1, 0.0), std::min(row.box.y1, 0.0),
                        std::max(row.box.x2, 0.0), std::max(row.box.y2, 0.0)};
@@ -255,13 +259,10 @@ TEST_F(DosDrawTest, ExtentsOfASymbol) {
     TJwkData sym;
     sym.EntTen = {{50, 50, 0, 1, 0, 0}};
     sym.tenN = 1;
-    GetMinMaxZahyo(sym);
-    EXPECT_EQ(Extents(), (Box{0, 0, 50, 50}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(sym)), (Box{0, 0, 50, 50}));
     sym.Enthd.scale = 2;
-    GetMinMaxZahyo(sym);
-    EXPECT_EQ(Extents(), (Box{0, 0, 25, 25}));
-    GetMinMaxZahyo(TJwkData());
-    EXPECT_EQ(Extents(), (Box{-10, -10, 10, 10}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(sym)), (Box{0, 0, 25, 25}));
+    EXPECT_EQ(BoxOf(GetMinMaxZahyo(TJwkData())), (Box{-10, -10, 10, 10}));
 }
 
 // Opened as the viewer opens them: a drawing's paper lies from the origin, a symbol has none.
@@ -287,9 +288,9 @@ TEST_F(DosDrawTest, DocumentsOpenFromFiles) {
     TJwcDocument drawing{QString()};
     ASSERT_TRUE(drawing.FileCheck(f.fileName()));
     ASSERT_TRUE(drawing.FileIn(f.fileName()));
-    drawing.SetGAttLayer();
+    drawing.SetGAttLayer(att);
     canvas.Forget();
-    drawing.GLDrawALL();
+    drawing.GLDrawALL(g, refVars);
     EXPECT_EQ(Drawn(canvas.calls), (Calls{"Line"}));
     double x1, y1, x2, y2;
     ASSERT_TRUE(drawing.GetPaperRange(x1, y1, x2, y2));

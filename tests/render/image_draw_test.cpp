@@ -37,7 +37,8 @@ TEST_F(ImageDrawTest, PlacementsOfAWidePictureInASquareBox) {
     };
     for (const auto& row : rows) {
         canvas.Forget();
-        EXPECT_EQ(g.GLImage(row.x1, row.y1, row.x2, row.y2, row.Fm, row.fn), 0) << row.Fm;
+        EXPECT_EQ(GLImage(g, Pictures(), row.x1, row.y1, row.x2, row.y2, row.Fm, row.fn), 0)
+            << row.Fm;
         const bool wide = row.fn == std::string("wide.png");
         const std::string picture = wide ? "40x20,0 0,40 20" : "20x40,0 0,20 40";
         EXPECT_EQ(canvas.calls,
@@ -66,8 +67,10 @@ TEST_F(ImageDrawTest, WhatIsNotDrawnAndWhy) {
     };
     for (const auto& row : rows) {
         canvas.Forget();
-        EXPECT_EQ(g.GLImage(row.x1, row.y1, row.x2, row.y2, 0, row.fn), row.result) << row.fn;
-        EXPECT_EQ(g.GLImage2(row.x1, row.y1, row.x2, row.y2, 0, 0, 1, 0, row.fn), row.result)
+        EXPECT_EQ(GLImage(g, Pictures(), row.x1, row.y1, row.x2, row.y2, 0, row.fn), row.result)
+            << row.fn;
+        EXPECT_EQ(GLImage2(g, Pictures(), row.x1, row.y1, row.x2, row.y2, 0, 0, 1, 0, row.fn),
+                  row.result)
             << row.fn;
         EXPECT_TRUE(canvas.calls.empty()) << row.fn;
     }
@@ -75,12 +78,12 @@ TEST_F(ImageDrawTest, WhatIsNotDrawnAndWhy) {
 
 TEST_F(ImageDrawTest, ZoomedOutAPictureBecomesABlueFrame) {
     Picture("dwg/pic.png", 40, 40);
-    EXPECT_EQ(g.GLImage(0, 0, 0.3, 0.3, 1, "pic.png"), 0);
+    EXPECT_EQ(GLImage(g, Pictures(), 0, 0, 0.3, 0.3, 1, "pic.png"), 0);
     EXPECT_EQ(canvas.calls, Calls({kBlueFrame, "Fill(#ff0000ff)", "Rect(50 47,53 50)"}));
 
     // The trimmed form turns its frame with the picture.
     canvas.Forget();
-    EXPECT_EQ(g.GLImage2(0, 0, 0.3, 0.3, 0, 0, 1, 90, "pic.png"), 0);
+    EXPECT_EQ(GLImage2(g, Pictures(), 0, 0, 0.3, 0.3, 0, 0, 1, 90, "pic.png"), 0);
     EXPECT_EQ(canvas.calls,
               Calls({kBlueFrame, "Fill(#ff0000ff)", "Polyline[50 50,50 47,47 47,47 50,50 50]"}));
 }
@@ -101,7 +104,9 @@ TEST_F(ImageDrawTest, TrimmingShowsAPartWithTheBoxProportions) {
     };
     for (const auto& row : rows) {
         canvas.Forget();
-        EXPECT_EQ(g.GLImage2(0, -5, row.x2, row.y2, row.drx, row.dry, row.drr, 0, "square.png"), 0);
+        EXPECT_EQ(GLImage2(g, Pictures(), 0, -5, row.x2, row.y2, row.drx, row.dry, row.drr, 0,
+                           "square.png"),
+                  0);
         EXPECT_EQ(canvas.calls,
                   Calls({"Image(100x100," + row.source + "," + row.target + "," + kIdentity + ")"}))
             << row.drx << " " << row.dry << " " << row.drr;
@@ -119,7 +124,7 @@ TEST_F(ImageDrawTest, RotationTurnsAboutTheLowerLeftCorner) {
     };
     for (const auto& row : rows) {
         canvas.Forget();
-        EXPECT_EQ(g.GLImage2(0, -5, 10, 5, 0, 0, 1, row.dan, "square.png"), 0);
+        EXPECT_EQ(GLImage2(g, Pictures(), 0, -5, 10, 5, 0, 0, 1, row.dan, "square.png"), 0);
         EXPECT_EQ(canvas.calls,
                   Calls({"Image(100x100,0 0,100 100,50 0,150 100," + row.matrix + ")"}))
             << row.dan;
@@ -129,8 +134,8 @@ TEST_F(ImageDrawTest, RotationTurnsAboutTheLowerLeftCorner) {
 TEST_F(ImageDrawTest, CullingFollowsTheTurnedPicture) {
     Picture("dwg/pic.png", 10, 10);
     // Right of the view, but turned by 180 degrees about its lower left corner it reaches in.
-    EXPECT_EQ(g.GLImage2(16, 0, 26, 2, 0, 0, 1, 0, "pic.png"), 1);
-    EXPECT_EQ(g.GLImage2(16, 0, 26, 2, 0, 0, 1, 180, "pic.png"), 0);
+    EXPECT_EQ(GLImage2(g, Pictures(), 16, 0, 26, 2, 0, 0, 1, 0, "pic.png"), 1);
+    EXPECT_EQ(GLImage2(g, Pictures(), 16, 0, 26, 2, 0, 0, 1, 180, "pic.png"), 0);
     EXPECT_EQ(Drawn(canvas.calls), Calls({"Image"}));
 }
 
@@ -149,7 +154,7 @@ TEST_F(ImageDrawTest, ImageSizeOrAHundredSquare) {
     };
     for (const auto& row : rows) {
         double ix = 0, iy = 0;
-        EXPECT_EQ(g.GetImageSize(row.fn, ix, iy), row.found) << row.fn;
+        EXPECT_EQ(GetImageSize(Pictures(), row.fn, ix, iy), row.found) << row.fn;
         EXPECT_EQ(ix, row.ix) << row.fn;
         EXPECT_EQ(iy, row.iy) << row.fn;
     }
@@ -159,22 +164,22 @@ TEST_F(ImageDrawTest, ImageCopyWritesOnlyItsDestination) {
     const QString src = Picture("dwg/pic.bmp", 12, 8);
     QDir().mkpath(Path("out"));
 
-    EXPECT_TRUE(g.GetImageCopy("pic.bmp", Path("out/copy.png")));
+    EXPECT_TRUE(GetImageCopy(Pictures(), "pic.bmp", Path("out/copy.png")));
     EXPECT_EQ(QImage(Path("out/copy.png")).size(), QSize(12, 8));
 
     // An encoding that fails leaves an existing destination as it was.
     Written("out/keep.xyz", "keep");
-    EXPECT_FALSE(g.GetImageCopy("pic.bmp", Path("out/keep.xyz")));
+    EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", Path("out/keep.xyz")));
     QFile kept(Path("out/keep.xyz"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "keep");
 
     const QStringList before = Listing();
-    EXPECT_FALSE(g.GetImageCopy("pic.bmp", src)); // onto itself
-    EXPECT_FALSE(g.GetImageCopy("pic.bmp", Path("dwg/../dwg/pic.bmp")));
-    EXPECT_FALSE(g.GetImageCopy("missing.png", Path("out/none.png")));
-    EXPECT_FALSE(g.GetImageCopy("pic.bmp", Path("no/such/folder/a.png")));
-    EXPECT_FALSE(g.GetImageCopy("pic.bmp", ""));
+    EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", src)); // onto itself
+    EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", Path("dwg/../dwg/pic.bmp")));
+    EXPECT_FALSE(GetImageCopy(Pictures(), "missing.png", Path("out/none.png")));
+    EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", Path("no/such/folder/a.png")));
+    EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", ""));
     EXPECT_EQ(Listing(), before);
 }
 

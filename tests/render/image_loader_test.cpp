@@ -1,6 +1,6 @@
 #include "render/image_loader.h"
 
-#include "common/globals.h"
+#include "common/file_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +31,19 @@ TEST(ImageFileNameTest, OnlyPictureExtensionsInAnyCase) {
         EXPECT_EQ(IsImageFileName(QString::fromUtf8(row.name)), row.picture) << row.name;
 }
 
-// A drawing folder with the drawing and one picture, and a folder of extracted pictures.
+// A drawing folder (dwg, with its trailing "/") with the drawing and one picture, and a folder of
+// extracted pictures.
 class ImageLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         ASSERT_TRUE(root.isValid());
         ASSERT_TRUE(QDir(root.path()).mkpath("dwg"));
         ASSERT_TRUE(QDir(root.path()).mkpath("img"));
-        CurFileName = Path("dwg/plan.jww");
+        dwg = DirOf(Path("dwg/plan.jww"));
         Touch("dwg/plan.jww");
         Touch("dwg/Photo.JPG");
         Touch("img/scan.png");
     }
-    void TearDown() override { ResetGlobals(); }
 
     QString Path(const QString& rel) const { return root.filePath(rel); }
     void Touch(const QString& rel) const {
@@ -53,6 +52,7 @@ protected:
     }
 
     QTemporaryDir root;
+    QString dwg;
 };
 
 TEST_F(ImageLookupTest, AsGivenThenBesideTheDrawingThenByFileNameInAnyCase) {
@@ -74,15 +74,15 @@ TEST_F(ImageLookupTest, AsGivenThenBesideTheDrawingThenByFileNameInAnyCase) {
         {QString("scan.png") + QChar(u'\0') + "x", ""},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(FindImageFile(row.name, images), row.found) << row.name.toStdString();
+        EXPECT_EQ(FindImageFile(row.name, dwg, images), row.found) << row.name.toStdString();
 }
 
 TEST_F(ImageLookupTest, NoImageFolderOrOneThatCannotBeListed) {
-    EXPECT_EQ(FindImageFile("photo.jpg"), Path("dwg/Photo.JPG"));
-    EXPECT_EQ(FindImageFile("scan.png"), "");
-    EXPECT_EQ(FindImageFile("scan.png", Path("no-such-folder")), "");
-    CurFileName.clear();
-    EXPECT_EQ(FindImageFile("photo.jpg", Path("img")), "");
+    EXPECT_EQ(FindImageFile("photo.jpg", dwg), Path("dwg/Photo.JPG"));
+    EXPECT_EQ(FindImageFile("scan.png", dwg), "");
+    EXPECT_EQ(FindImageFile("scan.png", dwg, Path("no-such-folder")), "");
+    // Without the drawing's folder only the image folder is searched.
+    EXPECT_EQ(FindImageFile("photo.jpg", QString(), Path("img")), "");
 }
 
 // Bitwise CRC-32 of PNG chunks.
@@ -209,7 +209,7 @@ TEST_F(ImageLoadTest, PipeNamedLikeAPictureIsNotOpened) {
     const QString path = dir.filePath("pipe.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     EXPECT_TRUE(LoadImageFile(path).isNull()); // would block forever if it were read
-    EXPECT_EQ(FindImageFile(path), "");
+    EXPECT_EQ(FindImageFile(path, DirOf(path)), "");
 }
 
 } // namespace

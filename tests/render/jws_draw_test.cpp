@@ -27,11 +27,12 @@ protected:
     }
 
     void SetScale(double scale) {
-        ViewScale = scale;
-        ViewX1 = -50 / scale;
-        ViewX2 = 150 / scale;
-        ViewY1 = -50 / scale;
-        ViewY2 = 50 / scale;
+        TViewState& v = g.View;
+        v.ViewScale = scale;
+        v.ViewX1 = -50 / scale;
+        v.ViewX2 = 150 / scale;
+        v.ViewY1 = -50 / scale;
+        v.ViewY2 = 50 / scale;
     }
 };
 
@@ -43,7 +44,7 @@ TEST_F(JwsDrawTest, BasePointMarkIsFivePixelsAtEveryScale) {
         SetScale(scale);
         att.SetDispKijun(1);
         canvas.Forget();
-        GLDrawBasePoint(2, 1);
+        GLDrawBasePoint(g, 2, 1);
         ASSERT_FALSE(canvas.calls.empty());
         EXPECT_EQ(canvas.calls.front(), "Stroke(#ffff0000,2,Solid)");
         ASSERT_EQ(canvas.polylines.size(), 1u);
@@ -56,7 +57,7 @@ TEST_F(JwsDrawTest, BasePointMarkIsFivePixelsAtEveryScale) {
 
         att.SetDispKijun(0);
         canvas.Forget();
-        GLDrawBasePoint(2, 1);
+        GLDrawBasePoint(g, 2, 1);
         EXPECT_TRUE(canvas.calls.empty());
     }
 }
@@ -68,17 +69,18 @@ TEST_F(JwsDrawTest, BasePointIsInsideTheExtents) {
     fig.Enthd.BasePoint_x = -3;
     fig.Enthd.BasePoint_y = 4;
     Append(fig.EntLine, fig.EntLineN, MakeLine({}, 150, 10, 200, 20));
-    GetMinMaxZahyo(ContentsOf(fig), fig.Enthd.BasePoint_x, fig.Enthd.BasePoint_y);
-    EXPECT_DOUBLE_EQ(ExtX1, -3);
-    EXPECT_DOUBLE_EQ(ExtY1, 4);
-    EXPECT_DOUBLE_EQ(ExtX2, 200);
-    EXPECT_DOUBLE_EQ(ExtY2, 20);
+    const TExtents e =
+        GetMinMaxZahyo(ContentsOf(fig), fig.Enthd.BasePoint_x, fig.Enthd.BasePoint_y);
+    EXPECT_DOUBLE_EQ(e.ExtX1, -3);
+    EXPECT_DOUBLE_EQ(e.ExtY1, 4);
+    EXPECT_DOUBLE_EQ(e.ExtX2, 200);
+    EXPECT_DOUBLE_EQ(e.ExtY2, 20);
 
     // A figure of nothing but its base point gets the box a single point gets.
     TJwsData empty;
-    GetMinMaxZahyo(ContentsOf(empty), 1, 2);
-    EXPECT_DOUBLE_EQ(ExtX1, -9);
-    EXPECT_DOUBLE_EQ(ExtY2, 12);
+    const TExtents point = GetMinMaxZahyo(ContentsOf(empty), 1, 2);
+    EXPECT_DOUBLE_EQ(point.ExtX1, -9);
+    EXPECT_DOUBLE_EQ(point.ExtY2, 12);
 }
 
 // Opened as the viewer opens it, a figure draws its entities with the drawing's renderer and
@@ -98,12 +100,12 @@ TEST_F(JwsDrawTest, TheDocumentDrawsEntitiesThenTheMark) {
     const QString path = dir.filePath("part.jws");
     ASSERT_TRUE(figure.FileOut(path, 600));
 
-    TJwsDocument doc{QString()};
-    ASSERT_TRUE(doc.FileCheck(path));
-    ASSERT_TRUE(doc.FileIn(path));
-    doc.SetGAttLayer();
+    TJwsDocument document{QString()};
+    ASSERT_TRUE(document.FileCheck(path));
+    ASSERT_TRUE(document.FileIn(path));
+    document.SetGAttLayer(att);
     att.SetDispKijun(1);
-    doc.GLDrawALL();
+    document.GLDrawALL(g, refVars);
     const Calls drawn = Drawn(canvas.calls);
     EXPECT_EQ(drawn, (Calls{"Line", "Polyline"}));
     const auto mark =
@@ -113,7 +115,7 @@ TEST_F(JwsDrawTest, TheDocumentDrawsEntitiesThenTheMark) {
                              [](const std::string& c) { return c.starts_with("Line"); }));
 
     double x1, y1, x2, y2;
-    ASSERT_TRUE(doc.GetPaperRange(x1, y1, x2, y2));
+    ASSERT_TRUE(document.GetPaperRange(x1, y1, x2, y2));
     EXPECT_EQ(QRectF(QPointF(x1, y1), QPointF(x2, y2)), QRectF(QPointF(-1, -2), QPointF(30, 40)));
 }
 

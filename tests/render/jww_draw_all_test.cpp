@@ -29,6 +29,28 @@ protected:
     void AddSolid(TEntJwwAttr a) {
         Append(doc.EntSolid, doc.EntSolidN, {a, 0, 0, 1, 0, 1, 1, 0, 1});
     }
+    // The scale number variable of layer group 5, from (0, 0) to (4, 0).
+    static TEntJwwMoji ScaleText() {
+        TEntJwwMoji text;
+        text.att = MakeAttr({.ltype = 1, .pen = 1, .group = 5});
+        text.end_x = 4;
+        text.dSizeX = text.dSizeY = 2;
+        text.str = QStringLiteral("%ss");
+        return text;
+    }
+    // Draws the scale text on its own, setting the scale of r's texts to that of group 5.
+    void ShowScale(TJwwRenderer& r) {
+        canvas.calls.clear();
+        r.GLDrawMoji(true, 0, ScaleText());
+        EXPECT_EQ(Glyphs(canvas.calls), "7");
+    }
+    // The scale r's block texts show once the block tree is drawn.
+    std::string ScaleAfterTree(TJwwRenderer& r) {
+        r.GLDrawALL();
+        canvas.calls.clear();
+        r.GLDrawMoji2(true, 0, ScaleText(), InBlock({}));
+        return Glyphs(canvas.calls);
+    }
     void AddNode(int group, int defno) {
         TEntJwwBlockTree node;
         node.att = MakeAttr({.ltype = 1, .pen = 1, .group = group});
@@ -149,7 +171,7 @@ TEST_F(JwwDrawAllTest, GroupStatesGovernAllTheirLayers) {
     doc.EntLgrp[1].anGLay = 1; // display only
     doc.EntLgrp[2].anGLay = 0; // hidden
     doc.EntLay[1 * 16 + 3].aanLay = 0;
-    doc.SetGAttLayer();
+    doc.SetGAttLayer(att);
 
     AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = 4, .group = 1}), 0);
     AddLine(MakeAttr({.ltype = 1, .pen = 1, .layer = 3, .group = 1}), 1);
@@ -227,39 +249,45 @@ TEST_F(JwwDrawAllTest, CountsBeyondTheArrays) {
 }
 
 // Each node of the block tree sets the scale of its layer group, also one without a definition;
-// a damaged scale or group counts as 1.
+// a damaged scale or group counts as 1. The scale shows in the texts of a block drawn afterwards
+// with the reference's scale; before the tree, a text of group 5 (scale 7) has set another.
 TEST_F(JwwDrawAllTest, BlockNodesSetTheGroupScale) {
     const struct {
         const char* name;
         double scale;
         int group, defno;
-        double expected;
+        const char* shown;
     } rows[] = {
-        {"scale", 50, 3, 0, 50},
-        {"no definition", 50, 3, -1, 50},
-        {"zero", 0, 3, 0, 1},
-        {"negative", -20, 3, 0, 1},
-        {"NaN", kNaN, 3, 0, 1},
-        {"group 16", 50, 16, 0, 1},
-        {"group 65535", 50, 0xFFFF, 0, 1},
+        {"scale", 50, 3, 0, "50"},
+        {"no definition", 50, 3, -1, "50"},
+        {"zero", 0, 3, 0, "1"},
+        {"negative", -20, 3, 0, "1"},
+        {"NaN", kNaN, 3, 0, "1"},
+        {"group 16", 50, 16, 0, "1"},
+        {"group 65535", 50, 0xFFFF, 0, "1"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         doc.DataInit();
         doc.EntLgrp.resize(16);
         doc.EntLgrp[3].adScale = row.scale;
+        doc.EntLgrp[5].adScale = 7;
         AddNode(3, 0);
         AddNode(row.group, row.defno);
-        CurGLayScale = 7;
-        Draw().GLDrawALL();
-        EXPECT_EQ(CurGLayScale, row.expected);
+        TJwwRenderer r = Draw();
+        ShowScale(r);
+        EXPECT_EQ(ScaleAfterTree(r), row.shown);
     }
 
-    // Without group records at all.
+    // Without group records at all: they go once the renderer shows 7.
     doc.DataInit();
+    doc.EntLgrp.resize(16);
+    doc.EntLgrp[5].adScale = 7;
     AddNode(3, 0);
-    Draw().GLDrawALL();
-    EXPECT_EQ(CurGLayScale, 1);
+    TJwwRenderer r = Draw();
+    ShowScale(r);
+    doc.EntLgrp.clear();
+    EXPECT_EQ(ScaleAfterTree(r), "1");
 }
 
 } // namespace

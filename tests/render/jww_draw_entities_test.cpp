@@ -197,8 +197,8 @@ TEST_F(JwwDrawEntitiesTest, SolidColours) {
         EXPECT_EQ(canvas.calls[0], "Stroke(" + row.colour + ",1,Solid)");
         EXPECT_EQ(canvas.calls[1], "Fill(" + row.colour + ")");
         EXPECT_EQ(canvas.calls[2], "FillPolygon[50 50,60 50,60 40,50 40,50 50]");
-        EXPECT_EQ(WldPtN, 0);
-        EXPECT_TRUE(WldPts.isEmpty());
+        EXPECT_EQ(g.WldPtN, 0);
+        EXPECT_TRUE(g.WldPts.isEmpty());
     }
 }
 

@@ -206,7 +206,6 @@ TEST_F(JwwDrawImageTest, InsideBlocks) {
 }
 
 TEST_F(JwwDrawImageTest, DrawingCreatesAndRemovesNoFile) {
-    TempDir = Path("tmp") + "/";
     Picture("tmp/img/scan.png", 30, 30);
     Written("dwg/broken.png", QByteArray(64, '\x7f'));
     const QStringList before = Listing();

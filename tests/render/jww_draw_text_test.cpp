@@ -1,5 +1,7 @@
 #include "render_test_support.h"
 
+#include "render/text_draw.h"
+
 #include <QString>
 
 #include <functional>
@@ -46,17 +48,27 @@ protected:
         JwwRenderTest::SetUp();
         att.SetAttrCol(2, 0xFF00AA00);
         doc.EntLgrp.resize(16);
-        for (TEntJwwLayerGroup& g : doc.EntLgrp)
-            g.adScale = 1;
+        for (TEntJwwLayerGroup& grp : doc.EntLgrp)
+            grp.adScale = 1;
     }
 
-    // What the drawing surface does for a text of layer 0, pen 1 drawn through GLAText3 with t.
-    static Calls Reference(const Text3& t, const QString& s) {
+    // What a surface like g does for a text of layer 0, pen 1 drawn through GLAText3 with t.
+    Calls Reference(const Text3& t, const QString& s) const {
         RecordingCanvas rc;
-        TGraph2 ref(&rc);
+        TGraph2 ref(&rc, &att, g.View);
         ref.GLPenSet(0, 1, 1, 0.0, 0);
-        ref.GLAText3(t.x1, t.y1, t.x2, t.y2, t.h, t.w, t.sp, t.Ftyp, t.f, s);
+        GLAText3(ref, {doc.Info, refVars}, t.x1, t.y1, t.x2, t.y2, t.h, t.w, t.sp, t.Ftyp, t.f, s);
         return rc.calls;
+    }
+    // What the scale variable "%SS" of layer group `group` shows when r draws it, in a block
+    // (with the reference's scale) or not (with its group's).
+    std::string ScaleShown(TJwwRenderer& r, int group, bool inBlock = false) {
+        const TEntJwwMoji e = Moji("%SS", MakeAttr({.ltype = 1, .pen = 1, .group = group}));
+        if (inBlock)
+            r.GLDrawMoji2(false, 0, e, InBlock(kIdentity));
+        else
+            r.GLDrawMoji(false, 0, e);
+        return Glyphs(Take());
     }
     Calls Take() {
         Calls c = canvas.calls;
@@ -144,10 +156,11 @@ TEST_F(JwwDrawTextTest, GLDrawMojiPassesSizesFontAndStyle) {
 TEST_F(JwwDrawTextTest, ImageTextsAreNotDrawnAsText) {
     doc.EntLgrp[0].adScale = 50;
     const TEntJwwMoji picture = Moji("^@BMa.bmp,10,10");
-    Draw().GLDrawMoji(false, 0, picture);
-    DrawInBlock(picture, kIdentity, true);
+    TJwwRenderer r = Draw();
+    r.GLDrawMoji(false, 0, picture);
+    r.GLDrawMoji2(false, 0, picture, InBlock(kIdentity, true));
     EXPECT_EQ(Take(), Calls{});
-    EXPECT_EQ(CurGLayScale, 1);
+    EXPECT_EQ(ScaleShown(r, 0, true), "1/1");
 
     Draw().GLDrawMoji(false, 0, Moji("^@BM"));
     EXPECT_EQ(Glyphs(Take()), "^@BM");
@@ -155,29 +168,31 @@ TEST_F(JwwDrawTextTest, ImageTextsAreNotDrawnAsText) {
     EXPECT_EQ(Glyphs(Take()), "^@BM");
 }
 
-// A text of the drawing shows the scale of its own layer group; a damaged group number or scale
-// counts as 1.
+// A text of the drawing shows the scale of its own layer group, whatever the text before it
+// showed (group 5, scale 7); a damaged group number or scale counts as 1.
 TEST_F(JwwDrawTextTest, GLDrawMojiSetsTheLayerGroupScale) {
     const struct {
         const char* name;
         int group;
         double scale;
-        double expected;
+        const char* shown;
     } rows[] = {
-        {"group 3", 3, 50, 50}, {"group 15", 15, 0.5, 0.5}, {"scale 0", 3, 0, 1},
-        {"negative", 3, -2, 1}, {"NaN", 3, kNaN, 1},        {"group 16", 16, 50, 1},
+        {"group 3", 3, 50, "1/50"}, {"group 15", 15, 0.5, "2/1"}, {"scale 0", 3, 0, "1/1"},
+        {"negative", 3, -2, "1/1"}, {"NaN", 3, kNaN, "1/1"},      {"group 16", 16, 50, "1/1"},
     };
+    doc.EntLgrp[5].adScale = 7;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.group < 16) doc.EntLgrp[row.group].adScale = row.scale;
-        CurGLayScale = 7;
-        Draw().GLDrawMoji(false, 0,
-                          Moji("A", MakeAttr({.ltype = 1, .pen = 1, .group = row.group})));
-        EXPECT_EQ(CurGLayScale, row.expected);
+        TJwwRenderer r = Draw();
+        EXPECT_EQ(ScaleShown(r, 5), "1/7");
+        EXPECT_EQ(ScaleShown(r, row.group), row.shown);
     }
-    doc.EntLgrp.clear(); // a document without the table
-    Draw().GLDrawMoji(false, 0, Moji("A", MakeAttr({.ltype = 1, .pen = 1, .group = 3})));
-    EXPECT_EQ(CurGLayScale, 1);
+    // A document without the table, which goes once the renderer shows 7.
+    TJwwRenderer r = Draw();
+    EXPECT_EQ(ScaleShown(r, 5), "1/7");
+    doc.EntLgrp.clear();
+    EXPECT_EQ(ScaleShown(r, 3), "1/1");
 }
 
 // Inside a block the base line is transformed; the width and gap are measured along it and the
@@ -236,17 +251,19 @@ TEST_F(JwwDrawTextTest, NestedBlocksCombineTheirTransforms) {
     EXPECT_EQ(calls, Reference({5, 1, 5, 9, 4, 2, 1}, e.str));
 }
 
-// Without lf a block's text shows the scale the loop set for the reference's layer group; with
-// lf, that of its own group.
+// Without lf a block's text shows the scale the loop set for the reference's layer group (here
+// left by a text of group 3, scale 50); with lf, that of its own group, which it then leaves.
 TEST_F(JwwDrawTextTest, BlockTextsShowTheReferencesOrTheirOwnGroupScale) {
     doc.EntLgrp[2].adScale = 200;
+    doc.EntLgrp[3].adScale = 50;
     const TEntJwwMoji e = Moji("%SS", MakeAttr({.ltype = 1, .pen = 1, .group = 2}));
     for (bool lf : {false, true}) {
         SCOPED_TRACE(lf);
-        CurGLayScale = 50; // the reference's group, as the loop sets it
-        DrawInBlock(e, kIdentity, lf);
-        EXPECT_EQ(CurGLayScale, lf ? 200 : 50);
+        TJwwRenderer r = Draw();
+        EXPECT_EQ(ScaleShown(r, 3), "1/50");
+        r.GLDrawMoji2(false, 0, e, InBlock(kIdentity, lf));
         EXPECT_EQ(Glyphs(Take()), lf ? "1/200" : "1/50");
+        EXPECT_EQ(ScaleShown(r, 2, true), lf ? "1/200" : "1/50");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "../jww/jww_test_support.h"
 
-#include "common/globals.h"
 #include "render/jww_renderer.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +20,12 @@ struct Extents {
 
 class JwwExtentsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        // Extents of some earlier drawing: a new one must never keep them.
-        ExtX1 = 1;
-        ExtY1 = 2;
-        ExtX2 = 3;
-        ExtY2 = 4;
-    }
-    void TearDown() override { ResetGlobals(); }
-
     void ExpectExtents(const Extents& e) {
-        GetMinMaxZahyo(ContentsOf(doc));
-        EXPECT_NEAR(ExtX1, e.x1, kTol);
-        EXPECT_NEAR(ExtY1, e.y1, kTol);
-        EXPECT_NEAR(ExtX2, e.x2, kTol);
-        EXPECT_NEAR(ExtY2, e.y2, kTol);
+        const TExtents got = GetMinMaxZahyo(ContentsOf(doc));
+        EXPECT_NEAR(got.ExtX1, e.x1, kTol);
+        EXPECT_NEAR(got.ExtY1, e.y1, kTol);
+        EXPECT_NEAR(got.ExtX2, e.x2, kTol);
+        EXPECT_NEAR(got.ExtY2, e.y2, kTol);
     }
 
     TJwwData doc;
@@ -141,9 +130,9 @@ TEST_F(JwwExtentsTest, ArcSolidsCountTheirShapePoints) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " zf " << row.zf);
         doc.EntSolid[0] = MakeArcSolid(row.style, 0, 0, r, kPi / 4, kPi / 2, row.zf);
-        GetMinMaxZahyo(ContentsOf(doc));
-        EXPECT_NEAR(ExtY1, row.y1, kTol);
-        EXPECT_NEAR(ExtY2, row.y2, kTol);
+        const TExtents got = GetMinMaxZahyo(ContentsOf(doc));
+        EXPECT_NEAR(got.ExtY1, row.y1, kTol);
+        EXPECT_NEAR(got.ExtY2, row.y2, kTol);
     }
 }
 

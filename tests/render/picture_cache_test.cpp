@@ -63,16 +63,15 @@ TEST_F(PictureCacheTest, DecodesOncePerFileAndSize) {
 // A picture drawn much smaller than its pixels is kept, and drawn, at the size it is shown.
 TEST_F(PictureCacheTest, ASurfaceDrawsThePictureAtTheSizeShown) {
     Picture("dwg/big.png", 400, 200);
-    g.Pictures = &cache;
     canvas.Forget();
-    EXPECT_EQ(g.GLImage(0, -5, 10, 5, 1, "big.png"), 0);
+    EXPECT_EQ(GLImage(g, Pictures(&cache), 0, -5, 10, 5, 1, "big.png"), 0);
     EXPECT_EQ(canvas.calls, Calls({"Image(100x50,0 0,100 50,50 50,150 100,[1 0 0 1 0 0])"}));
 
     // Past the budget a picture not yet decoded is drawn as its frame.
     *g.PictureBudget = 0;
     Picture("dwg/other.png", 40, 20);
     canvas.Forget();
-    EXPECT_EQ(g.GLImage(0, -5, 10, 5, 1, "other.png"), 0);
+    EXPECT_EQ(GLImage(g, Pictures(&cache), 0, -5, 10, 5, 1, "other.png"), 0);
     EXPECT_EQ(Drawn(canvas.calls), Calls({"Rect"}));
 }
 
@@ -101,10 +100,8 @@ TEST_F(PictureCacheTest, ManyPlacementsDecodeOnce) {
         QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QtCanvas qc(image);
-        TGraph2 surface(&qc);
-        Graph = &surface;
-        doc.GLDrawALL();
-        Graph = &g;
+        TGraph2 surface(&qc, &att, TestView());
+        doc.GLDrawALL(surface, refVars);
         EXPECT_EQ(surface.PictureBudget->load(), (qint64(128) << 20) - 40 * 20)
             << outer << "x" << inner;
         return image;

@@ -5,6 +5,9 @@
 
 #include "render_test_support.h"
 
+#include "common/file_utils.h"
+#include "render/image_draw.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -20,10 +23,14 @@ protected:
         JwwRenderTest::SetUp();
         ASSERT_TRUE(root.isValid());
         ASSERT_TRUE(QDir(root.path()).mkpath("dwg"));
-        CurFileName = Path("dwg/plan.jww");
+        doc.Info.CurFileName = Path("dwg/plan.jww");
     }
 
     QString Path(const QString& rel) const { return root.filePath(rel); }
+    // The pictures beside the drawing, decoded afresh or kept in cache.
+    TPictureSource Pictures(TPictureCache* cache = nullptr) const {
+        return {DirOf(doc.Info.CurFileName), cache};
+    }
 
     // A w x h picture at rel, its format by the extension unless one is given.
     QString Picture(const QString& rel, int w, int h, const char* format = nullptr) const {

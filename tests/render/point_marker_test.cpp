@@ -1,8 +1,8 @@
-#include "graphics/tgraph2.h"
+#include "render/point_marker.h"
 
 #include "../graphics/recording_canvas.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
+#include "graphics/tgraph2.h"
 
 #include <gtest/gtest.h>
 
@@ -71,33 +71,30 @@ void ExpectCircle(const Shape& s, QPointF centre, double r) {
 class PointMarkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         att.SetDisplayMode(true);
         att.SetAttrCol(1, 0.3);
-        GraAtt = &att;
-        Graph = &g;
         SetScale(10);
     }
-    void TearDown() override { ResetGlobals(); }
 
     // Keeps the point (5, 0) on the pixel (100, 50).
-    static void SetScale(double scale) {
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = scale;
-        ViewX1 = 5 - 100 / scale;
-        ViewX2 = 5 + 100 / scale;
-        ViewY1 = -50 / scale;
-        ViewY2 = 50 / scale;
+    void SetScale(double scale) {
+        TViewState& v = g.View;
+        v.ViewW = 200;
+        v.ViewH = 100;
+        v.ViewScale = scale;
+        v.ViewX1 = 5 - 100 / scale;
+        v.ViewX2 = 5 + 100 / scale;
+        v.ViewY1 = -50 / scale;
+        v.ViewY2 = 50 / scale;
     }
 
     int Marker(int pc, double a = 0, double ba = 1, int kf = 0, int wd = 0, Cardinal dcol = 0) {
-        return g.GLTenMarker(5, 0, kf, pc, a, ba, 0, 1, wd, dcol);
+        return GLTenMarker(g, 5, 0, kf, pc, a, ba, 0, 1, wd, dcol);
     }
 
     TgraAttribute att;
     RecordingCanvas canvas;
-    TGraph2 g{&canvas};
+    TGraph2 g{&canvas, &att};
 };
 
 TEST_F(PointMarkerTest, EveryCodeDrawsItsShape) {
@@ -289,7 +286,7 @@ TEST_F(PointMarkerTest, Results) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.code << " at " << row.x);
-        EXPECT_EQ(g.GLTenMarker(row.x, 0, 0, row.code, 0, row.ba, 0, 1, 0, 0), row.result);
+        EXPECT_EQ(GLTenMarker(g, row.x, 0, 0, row.code, 0, row.ba, 0, 1, 0, 0), row.result);
     }
 }
 

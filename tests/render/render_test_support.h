@@ -8,9 +8,9 @@
 #include "support/jww_record_builders.h"
 
 #include "../graphics/recording_canvas.h"
-#include "common/globals.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
+#include "graphics/view_state.h"
 
 #include <gtest/gtest.h>
 
@@ -46,27 +46,28 @@ inline TBlockArgs InBlock(const Xf& t, bool lf = false, double sc = 1) {
 
 // The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
 // drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
+inline TViewState TestView() {
+    TViewState v;
+    v.ViewW = 200;
+    v.ViewH = 100;
+    v.ViewScale = 10;
+    v.ViewX1 = -5;
+    v.ViewY1 = -5;
+    v.ViewX2 = 15;
+    v.ViewY2 = 5;
+    return v;
+}
+
+// A surface over a recording canvas in the test view, with the pens of att, and a drawing to
+// render onto it with its own file facts and the user variables refVars.
 class JwwRenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        GraAtt = &att;
-        Graph = &g;
-        ViewW = 200;
-        ViewH = 100;
-        ViewScale = 10;
-        ViewX1 = -5;
-        ViewY1 = -5;
-        ViewX2 = 15;
-        ViewY2 = 5;
-    }
-    void TearDown() override { ResetGlobals(); }
-
     // The renderer of doc as it stands.
-    TJwwRenderer Draw() const { return TJwwRenderer(ContentsOf(doc)); }
+    TJwwRenderer Draw() { return TJwwRenderer(ContentsOf(doc), {g, doc.Info, refVars}); }
 
     TgraAttribute att;
     RecordingCanvas canvas;
-    TGraph2 g{&canvas};
+    TGraph2 g{&canvas, &att, TestView()};
     TJwwData doc;
+    TRefVars refVars;
 };

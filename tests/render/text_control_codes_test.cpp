@@ -17,7 +17,7 @@ protected:
     Strings Layout(const char16_t* s, double sp = 0) {
         glyphCanvas.Forget();
         glyphCanvas.glyphs.clear();
-        g.GLAText3(0, 0, 10, 0, 2, 2, sp, 0, "F", QString::fromUtf16(s));
+        Text3(0, 0, 10, 0, 2, 2, sp, 0, "F", QString::fromUtf16(s));
         Strings out;
         for (const Glyph& glyph : Glyphs()) {
             const QPointF p = DrawingPt(glyph.topLeft);
@@ -115,9 +115,9 @@ TEST_F(TextCodesTest, ColourCodeRepaintsTheRunsAfterIt) {
 }
 
 TEST_F(TextCodesTest, ResultTellsWhetherAnyPieceWasDrawn) {
-    EXPECT_EQ(g.GLAText3(0, 0, 10, 0, 2, 2, 0, 0, "F", QStringLiteral(u"A^!B")), 0);
+    EXPECT_EQ(Text3(0, 0, 10, 0, 2, 2, 0, 0, "F", QStringLiteral(u"A^!B")), 0);
     // Every piece beyond the right edge of the view.
-    EXPECT_EQ(g.GLAText3(20, 0, 30, 0, 2, 2, 0, 0, "F", QStringLiteral(u"A^!B^uC")), 1);
+    EXPECT_EQ(Text3(20, 0, 30, 0, 2, 2, 0, 0, "F", QStringLiteral(u"A^!B^uC")), 1);
 }
 
 } // namespace

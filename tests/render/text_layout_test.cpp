@@ -148,9 +148,8 @@ TEST_F(TextLayoutTest, LaysOutEachCharacterInItsCell) {
         SCOPED_TRACE(c.name);
         glyphCanvas.Forget();
         glyphCanvas.glyphs.clear();
-        EXPECT_EQ(
-            g.GLAText3(c.x1, c.y1, c.x2, c.y2, c.h, c.w, c.sp, 0, c.font, QString::fromUtf16(c.s)),
-            0);
+        EXPECT_EQ(Text3(c.x1, c.y1, c.x2, c.y2, c.h, c.w, c.sp, 0, c.font, QString::fromUtf16(c.s)),
+                  0);
         ExpectPlaced(Glyphs(), c.glyphs);
         for (const Glyph& glyph : Glyphs())
             EXPECT_EQ(glyph.font.family, kGothic);
@@ -160,7 +159,7 @@ TEST_F(TextLayoutTest, LaysOutEachCharacterInItsCell) {
 TEST_F(TextLayoutTest, StyleBitsBecomeTheFontStyle) {
     for (int ftyp : {0, 1, 2, 3, 4, 8}) {
         glyphCanvas.glyphs.clear();
-        g.GLAText3(0, 0, 10, 0, 2, 2, 0, ftyp, kGothic, "A");
+        Text3(0, 0, 10, 0, 2, 2, 0, ftyp, kGothic, "A");
         ASSERT_EQ(Glyphs().size(), 1u);
         EXPECT_EQ(Glyphs()[0].font.style, ftyp);
     }
@@ -181,7 +180,7 @@ TEST_F(TextLayoutTest, AlignmentCodePlacesTheBoxAroundTheReferencePoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Fm " + std::to_string(c.fm) + " h " + std::to_string(c.h));
         glyphCanvas.glyphs.clear();
-        EXPECT_EQ(g.GLAText1(5, 0, c.h, 4, 0, c.fm, QStringLiteral(u"あ")), 0);
+        EXPECT_EQ(GLAText1(g, 5, 0, c.h, 4, 0, c.fm, QStringLiteral(u"あ")), 0);
         const bool mirrored = c.h < 0;
         ExpectPlaced(
             Glyphs(),
@@ -212,7 +211,7 @@ TEST_F(TextLayoutTest, FittingMarksKeepTheTextLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.s).toStdString());
         glyphCanvas.glyphs.clear();
-        EXPECT_EQ(g.GLAText3(0, 0, 10, 0, 2, c.w, c.sp, 0, kGothic, QString::fromUtf16(c.s)), 0);
+        EXPECT_EQ(Text3(0, 0, 10, 0, 2, c.w, c.sp, 0, kGothic, QString::fromUtf16(c.s)), 0);
         EXPECT_EQ(Joined(Glyphs()), QString::fromUtf16(c.drawn));
         const std::vector<double> lefts = Lefts(Glyphs());
         ASSERT_EQ(lefts.size(), c.lefts.size());
@@ -244,7 +243,7 @@ TEST_F(TextLayoutTest, TinyBlankAndOversizedTextsDrawNoGlyph) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         glyphCanvas.Forget();
-        EXPECT_EQ(g.GLAText3(0, 0, 10, 0, c.h, c.w, c.sp, 0, kGothic, QString::fromUtf16(c.s)),
+        EXPECT_EQ(Text3(0, 0, 10, 0, c.h, c.w, c.sp, 0, kGothic, QString::fromUtf16(c.s)),
                   c.result);
         EXPECT_EQ(Drawn(AllCalls()), c.drawn);
     }
@@ -252,8 +251,8 @@ TEST_F(TextLayoutTest, TinyBlankAndOversizedTextsDrawNoGlyph) {
 
 TEST_F(TextLayoutTest, BoxWithoutACornerInViewIsNotDrawn) {
     // A box 30 wide and 20 high around the view's centre covers it with all corners outside.
-    EXPECT_EQ(g.GLAText1(5, 0, 20, 30, 0, 4, QStringLiteral(u"あ")), 1);
-    EXPECT_EQ(g.GLAText3(-10, -10, 20, -10, 20, 30, 0, 0, kGothic, QStringLiteral(u"あ")), 1);
+    EXPECT_EQ(GLAText1(g, 5, 0, 20, 30, 0, 4, QStringLiteral(u"あ")), 1);
+    EXPECT_EQ(Text3(-10, -10, 20, -10, 20, 30, 0, 0, kGothic, QStringLiteral(u"あ")), 1);
     EXPECT_TRUE(AllCalls().empty());
 }
 
@@ -280,7 +279,7 @@ TEST_F(TextLayoutTest, TextsReachingIntoTheViewDrawTheirVisibleCharacters) {
         SCOPED_TRACE(c.name);
         glyphCanvas.Forget();
         glyphCanvas.glyphs.clear();
-        EXPECT_EQ(g.GLAText3(c.x1, c.y1, c.x2, c.y2, 4, 4, 0, 0, c.font, c.s), c.result);
+        EXPECT_EQ(Text3(c.x1, c.y1, c.x2, c.y2, 4, 4, 0, 0, c.font, c.s), c.result);
         EXPECT_EQ(Joined(Glyphs()), c.drawn);
     }
 }
@@ -295,8 +294,8 @@ TEST_F(TextLayoutTest, NonFiniteValuesDrawOnlyFiniteGlyphs) {
         {0, 0, 10, 0, 2, -kInf, 0}, {0, 0, 10, 0, 2, 2, kInf}, {kInf, 0, -kInf, 0, 2, 2, 0},
     };
     for (const Case& c : cases) {
-        g.GLAText3(c.x1, c.y1, c.x2, c.y2, c.h, c.w, c.sp, 0, kGothic, QStringLiteral(u"AあB^!C"));
-        g.GLAText1(0, 0, 2, 2, kNaN, 4, QStringLiteral(u"A"));
+        Text3(c.x1, c.y1, c.x2, c.y2, c.h, c.w, c.sp, 0, kGothic, QStringLiteral(u"AあB^!C"));
+        GLAText1(g, 0, 0, 2, 2, kNaN, 4, QStringLiteral(u"A"));
     }
     for (const Glyph& glyph : Glyphs()) {
         EXPECT_TRUE(std::isfinite(glyph.font.pixelSize));
@@ -306,18 +305,17 @@ TEST_F(TextLayoutTest, NonFiniteValuesDrawOnlyFiniteGlyphs) {
 }
 
 TEST_F(TextLayoutTest, TextVariableIsFittedThenDrawnAsItsValue) {
-    CurFileName = QStringLiteral(u"C:\\work\\site\\plan.jww");
-    RefVars = {{QStringLiteral("%%a"), QStringLiteral("x^!y")}};
-    RefVarN = 1;
+    doc.Info.CurFileName = QStringLiteral(u"C:\\work\\site\\plan.jww");
+    refVars = {{QStringLiteral("%%a"), QStringLiteral("x^!y")}};
     // Fitted as the two-character code: the half cell of "･" spread over one gap.
-    g.GLAText3(0, 0, 10, 0, 2, 2, 0, 0, kGothic, QStringLiteral(u"%f･"));
+    Text3(0, 0, 10, 0, 2, 2, 0, 0, kGothic, QStringLiteral(u"%f･"));
     EXPECT_EQ(Joined(Glyphs()), "plan.jww");
     ASSERT_GE(Glyphs().size(), 2u);
     EXPECT_NEAR(Lefts(Glyphs())[1], 2, 1e-9);
 
     // A variable's value is drawn as it stands, codes and all.
     glyphCanvas.glyphs.clear();
-    g.GLAText3(0, 0, 10, 0, 2, 2, 0, 0, kGothic, QStringLiteral(u"%%a"));
+    Text3(0, 0, 10, 0, 2, 2, 0, 0, kGothic, QStringLiteral(u"%%a"));
     EXPECT_EQ(Joined(Glyphs()), "x^!y");
     for (const Glyph& glyph : Glyphs())
         EXPECT_EQ(glyph.font.style, 0);

@@ -5,6 +5,8 @@
 
 #include "render_test_support.h"
 
+#include "render/text_draw.h"
+
 #include <QTransform>
 
 #include <cmath>
@@ -37,9 +39,10 @@ inline QString Joined(const std::vector<Glyph>& glyphs) {
     return s;
 }
 
-// The drawing point of a screen point of the view.
+// The drawing point of a screen point of the test view.
 inline QPointF DrawingPt(QPointF screen) {
-    return {ViewX1 + screen.x() / ViewScale, ViewY1 + (ViewH - screen.y()) / ViewScale};
+    const TViewState v = TestView();
+    return {v.ViewPixelToX(screen.x()), v.ViewPixelToY(screen.y())};
 }
 
 // The render view (drawing x -5..15, y -5..5 at 10 pixels per millimetre) drawn on a glyph
@@ -49,6 +52,12 @@ protected:
     void SetUp() override {
         JwwRenderTest::SetUp();
         g.C = &glyphCanvas;
+    }
+
+    // GLAText3 on g, its text variables read from doc and refVars.
+    int Text3(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
+              const QString& f, const QString& s) {
+        return GLAText3(g, {doc.Info, refVars}, x1, y1, x2, y2, h, w, sp, Ftyp, f, s);
     }
 
     const std::vector<Glyph>& Glyphs() const { return glyphCanvas.glyphs; }

@@ -2,7 +2,6 @@
 
 #include "../common/locale_guard.h"
 #include "common/date_time.h"
-#include "common/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +19,21 @@ struct Case {
 class TextVariableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        CurFileName = QStringLiteral(u"C:\\work\\site\\plan.jww");
-        CurFileTime = DateTimeFromQt(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2)));
-        DrawTimeText = QStringLiteral("12 : 34");
-        MemoLine1 = QStringLiteral(u"一行目");
-        MemoRest = QStringLiteral(u"二行目　三行目");
-        MemoText = QStringLiteral(u"一行目　二行目　三行目");
-        CurGLayScale = 50;
-        PrintScale = 1;
+        info.CurFileName = QStringLiteral(u"C:\\work\\site\\plan.jww");
+        info.CurFileTime = DateTimeFromQt(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2)));
+        info.DrawTimeText = QStringLiteral("12 : 34");
+        info.MemoLine1 = QStringLiteral(u"一行目");
+        info.MemoRest = QStringLiteral(u"二行目　三行目");
+        info.MemoText = QStringLiteral(u"一行目　二行目　三行目");
+        info.PrintScale = 1;
     }
+
+    TTextVarSources Vars() const { return {info, refVars, layerScale}; }
 
     void ExpectAll(std::initializer_list<Case> cases, const QDateTime& now) {
         for (const Case& c : cases) {
             QString s = QString::fromUtf16(c.code);
-            EXPECT_TRUE(TextVariable(s, now)) << s.toStdString();
+            EXPECT_TRUE(TextVariable(s, Vars(), now)) << s.toStdString();
             EXPECT_EQ(s, QString::fromUtf16(c.value)) << QString::fromUtf16(c.code).toStdString();
         }
     }
@@ -43,6 +42,9 @@ protected:
         return QDateTime(QDate(y, m, d), QTime(hh, nn, ss));
     }
 
+    TDrawingInfo info;
+    TRefVars refVars;
+    double layerScale = 50;
     const QDateTime now_ = At(2025, 7, 4);
     LocaleGuard locale_{QLocale(QLocale::Japanese, QLocale::Japan)};
 };
@@ -169,19 +171,19 @@ TEST_F(TextVariableTest, Scales) {
         {4e-320, 1e300, u"%SP", u"1/1"},
     };
     for (const ScaleCase& c : cases) {
-        CurGLayScale = c.layer;
-        PrintScale = c.print;
+        layerScale = c.layer;
+        info.PrintScale = c.print;
         QString s = QString::fromUtf16(c.code);
-        EXPECT_TRUE(TextVariable(s, now_));
+        EXPECT_TRUE(TextVariable(s, Vars(), now_));
         EXPECT_EQ(s, QString::fromUtf16(c.value)) << c.layer << " " << c.print;
     }
 }
 
 TEST_F(TextVariableTest, ScalesUseTheLocaleDecimalSeparator) {
     LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
-    CurGLayScale = 2.5;
+    layerScale = 2.5;
     ExpectAll({{u"%SS", u"1/2,5"}}, now_);
-    CurGLayScale = 0.3;
+    layerScale = 0.3;
     ExpectAll({{u"%ss", u"3,3"}}, now_);
 }
 
@@ -191,15 +193,9 @@ TEST_F(TextVariableTest, WeekdaysOfAnEnglishSystemStayEnglish) {
 }
 
 TEST_F(TextVariableTest, UserVariables) {
-    RefVars = {{QStringLiteral("%%site"), QStringLiteral(u"大手町")},
-               {QStringLiteral("%%site"), QStringLiteral("second")},
-               {QStringLiteral("%%hidden"), QStringLiteral("beyond the count")}};
-    RefVarN = 2;
-    ExpectAll({{u"%%site", u"大手町"},
-               {u"%%unknown^m", u"%%unknown^m"},
-               {u"%%hidden", u"%%hidden"},
-               {u"%%", u"%%"}},
-              now_);
+    refVars = {{QStringLiteral("%%site"), QStringLiteral(u"大手町")},
+               {QStringLiteral("%%site"), QStringLiteral("second")}};
+    ExpectAll({{u"%%site", u"大手町"}, {u"%%unknown^m", u"%%unknown^m"}, {u"%%", u"%%"}}, now_);
 }
 
 TEST_F(TextVariableTest, OtherStringsAreNoVariables) {
@@ -209,31 +205,31 @@ TEST_F(TextVariableTest, OtherStringsAreNoVariables) {
           u"$mm", u"$x",   u"#F",  u"%s",  u"$GＧＥＥＥ", u"$GG"}) {
         QString s = QString::fromUtf16(text);
         const QString before = s;
-        EXPECT_FALSE(TextVariable(s, now_)) << before.toStdString();
+        EXPECT_FALSE(TextVariable(s, Vars(), now_)) << before.toStdString();
         EXPECT_EQ(s, before);
     }
 }
 
 TEST_F(TextVariableTest, MissingSourcesGiveEmptyValues) {
-    ResetGlobals();
+    info = {};
     ExpectAll({{u"%f", u""}, {u"$F1", u""}, {u"%F", u""}, {u"%mm", u""}, {u"$T", u""}}, now_);
-    CurFileTime = std::numeric_limits<double>::quiet_NaN();
+    info.CurFileTime = std::numeric_limits<double>::quiet_NaN();
     ExpectAll({{u"=F", u""}, {u"_d", u""}, {u"=wa", u""}, {u"$d", u"4"}}, now_);
     ExpectAll({{u"$ma", u""}, {u"%w", u""}, {u"=ma", u""}}, QDateTime());
 }
 
 TEST_F(TextVariableTest, ForwardSlashesSeparateFoldersToo) {
-    CurFileName = QStringLiteral("/home/kenta/site/plan.v2.jww");
+    info.CurFileName = QStringLiteral("/home/kenta/site/plan.v2.jww");
     ExpectAll({{u"$F1", u"site"}, {u"$F3", u"home"}, {u"$F4", u""}, {u"$f", u"plan.v2"}}, now_);
 }
 
 TEST_F(TextVariableTest, WithoutATimeTheClockIsRead) {
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     QString s = QStringLiteral("=j");
-    ASSERT_TRUE(TextVariable(s));
+    ASSERT_TRUE(TextVariable(s, Vars()));
     EXPECT_EQ(s, QStringLiteral("2024/ 3/ 5"));
     s = QStringLiteral("$j");
-    ASSERT_TRUE(TextVariable(s));
+    ASSERT_TRUE(TextVariable(s, Vars()));
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     auto spaced = [](QString d) { return d.replace(QStringLiteral("/0"), QStringLiteral("/ ")); };
     EXPECT_TRUE(s == spaced(before) || s == spaced(after)) << s.toStdString();

@@ -175,9 +175,10 @@ TEST_F(VectorFilesTest, TheSampleReadsBackAtItsPaperSizeWithItsLinesAndTexts) {
         const QString file = Path(QLatin1String(fit ? "fit" : "plan") + row.reader.ext);
         SCOPED_TRACE(qPrintable(QFileInfo(file).fileName()));
         QString error;
-        const TJwFileUse r = UseJwFile(kSample, [&](TJwDocument& doc) {
+        const TJwFileUse r = UseJwFile(kSample, [&](const TJwDocument& doc, TDocumentView& v) {
             const TVectorFormat format = *VectorFormatOf(file);
-            EXPECT_TRUE(SaveVectorPage(doc, file, format, row.scale, error)) << qPrintable(error);
+            EXPECT_TRUE(SaveVectorPage(doc, v, file, format, row.scale, error))
+                << qPrintable(error);
         });
         ASSERT_EQ(r.result, TOpenResult::Complete);
 

@@ -1,5 +1,5 @@
 // A drawing on one page of its paper: where the page lies for each kind, the drawing on it at true
-// scale and fitted, and the caller's view left as it was. The files themselves are read back in
+// scale and fitted, whatever the caller's view. The files themselves are read back in
 // the command's tests.
 
 #include "render/vector_page.h"
@@ -78,10 +78,11 @@ TEST_F(VectorPageTest, ThePageIsThePaperWhereThePaperRangeViewShowsIt) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
         TPaperFrame frame, expected = row.frame;
-        const TJwFileUse r = UseJwFile(row.path, [&](TJwDocument& doc) {
-            frame = PaperFrameOf(doc);
+        const TJwFileUse r = UseJwFile(row.path, [&](const TJwDocument& doc, TDocumentView& v) {
+            frame = PaperFrameOf(doc, v.extents);
             if (expected.Width() > 0) return;
-            const double cx = (ExtX1 + ExtX2) / 2, cy = (ExtY1 + ExtY2) / 2;
+            const TExtents& e = v.extents;
+            const double cx = (e.ExtX1 + e.ExtX2) / 2, cy = (e.ExtY1 + e.ExtY2) / 2;
             expected = {cx - 148.5, cy - 105, cx + 148.5, cy + 105};
         });
         ASSERT_EQ(r.result, TOpenResult::Complete);
@@ -108,8 +109,9 @@ TEST_F(VectorPageTest, DrawsAtTrueScaleOrFitted) {
         QImage page(2970, 2100, QImage::Format_ARGB32_Premultiplied);
         page.setDotsPerMeterX(int(kPixelsPerMm * 1000));
         page.setDotsPerMeterY(int(kPixelsPerMm * 1000));
-        UseJwFile(path,
-                  [&](TJwDocument& doc) { DrawPage(doc, page, PaperFrameOf(doc), row.scale); });
+        UseJwFile(path, [&](const TJwDocument& doc, TDocumentView& v) {
+            DrawPage(doc, v, page, PaperFrameOf(doc, v.extents), row.scale);
+        });
         for (QPointF p : row.inked)
             EXPECT_TRUE(InkAt(page, p.x(), p.y())) << p.x() << ", " << p.y();
         for (QPointF p : row.blank)
@@ -117,20 +119,23 @@ TEST_F(VectorPageTest, DrawsAtTrueScaleOrFitted) {
     }
 }
 
-// The window prints with its drawing open: its view stays as it was.
-TEST_F(VectorPageTest, TheCallersViewIsLeftAsItWas) {
-    ViewW = 640;
-    ViewH = 480;
-    SetViewCentre(7, 8, 2);
-    const double before[] = {ViewW, ViewH, ViewScale, ViewX1, ViewY1, ViewX2, ViewY2};
-    QImage page(297, 210, QImage::Format_ARGB32_Premultiplied);
-    page.setDotsPerMeterX(1000);
-    page.setDotsPerMeterY(1000);
-    UseJwFile(LineOnA4(),
-              [&](TJwDocument& doc) { DrawPage(doc, page, PaperFrameOf(doc), TPageScale::Fit); });
-    const double after[] = {ViewW, ViewH, ViewScale, ViewX1, ViewY1, ViewX2, ViewY2};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_DOUBLE_EQ(after[i], before[i]) << i;
+// The window prints with its drawing open and shown in some view: the page is the same as with
+// no view at all.
+TEST_F(VectorPageTest, ThePageIgnoresTheCallersView) {
+    const auto page = [](const TJwDocument& doc, const TDocumentView& v) {
+        QImage image(297, 210, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(1000);
+        image.setDotsPerMeterY(1000);
+        image.fill(Qt::white);
+        DrawPage(doc, v, image, PaperFrameOf(doc, v.extents), TPageScale::Fit);
+        return image;
+    };
+    UseJwFile(LineOnA4(), [&](const TJwDocument& doc, TDocumentView& v) {
+        const QImage unviewed = page(doc, v);
+        v.view = TViewState::Fitted(640, 480, v.extents);
+        v.view.SetViewCentre(7, 8, 2);
+        EXPECT_EQ(page(doc, v), unviewed);
+    });
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 #pragma once
 
-// The fixture of tests that write files: a temporary folder of their own, and the process-wide
-// state fresh at the start and reset at the end.
-
-#include "common/globals.h"
+// The fixture of tests that write files: a temporary folder of their own.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -12,11 +9,7 @@
 
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 

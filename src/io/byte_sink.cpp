@@ -1,4 +1,4 @@
-#include "jww/byte_sink.h"
+#include "io/byte_sink.h"
 
 #include "common/byte_fields.h"
 

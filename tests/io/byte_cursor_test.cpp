@@ -1,4 +1,4 @@
-#include "jww/byte_cursor.h"
+#include "io/byte_cursor.h"
 
 #include <QBuffer>
 

@@ -1,0 +1,54 @@
+#include "app/window_documents.h"
+
+#include "app/ref_file.h"
+#include "common/file_utils.h"
+
+TWindowDocuments::TWindowDocuments(TJwDocuments docs, TDocumentView& view, const TAppPaths& paths,
+                                   TSteps steps)
+    : docs_(std::move(docs)), view_(view), paths_(paths), steps_(std::move(steps)) {}
+
+TJwDocument* TWindowDocuments::Document(int kind) const {
+    return kind == kJwNone ? nullptr : docs_[kind - 1].get();
+}
+
+QString TWindowDocuments::CurFileName() const {
+    const TJwDocument* doc = Current();
+    return doc ? doc->DrawingInfo().CurFileName : QString();
+}
+
+TOpenResult TWindowDocuments::Open(const QString& fn) {
+    const TJwKind* kind = JwKindOf(fn);
+    TJwDocument* doc = kind ? Document(kind->kind) : nullptr;
+    if (!doc) return TOpenResult::Unrecognised;
+    TOpenSteps steps;
+    steps.beforeRead = [this, kind, &fn] {
+        if (steps_.beforeChange) steps_.beforeChange();
+        JwType = kind->kind;
+        RefFileOpen(fn);
+        DataFree();
+    };
+    steps.partialRead = steps_.partialRead;
+    return OpenJwDocument(*doc, fn, view_.att, Switches, view_.extents, steps);
+}
+
+void TWindowDocuments::DataFree() {
+    for (const auto& doc : docs_) {
+        if (doc) doc->DataFree();
+    }
+}
+
+void TWindowDocuments::Close() {
+    DataFree();
+    docs_ = {};
+}
+
+void TWindowDocuments::GetRefFileName() {
+    ref_file = ReadRefFileName(paths_.JwfFile());
+}
+
+void TWindowDocuments::RefFileOpen(const QString& drawing) {
+    if (ref_file.isEmpty()) return;
+    const QString file = LocateRefFile(ref_file, drawing, paths_.ExeDir);
+    view_.refVars.clear();
+    if (FileThere(file)) view_.refVars = ReadRefVars(file);
+}
