@@ -2,6 +2,7 @@
 
 #include "graphics/gra_attribute.h"
 #include "recording_canvas.h"
+#include "test_view.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,6 @@ using Shape = std::vector<QPointF>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
-
-// The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
-// drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
-TViewState TestView() {
-    TViewState v;
-    v.ViewW = 200;
-    v.ViewH = 100;
-    v.ViewScale = 10;
-    v.ViewX1 = -5;
-    v.ViewY1 = -5;
-    v.ViewX2 = 15;
-    v.ViewY2 = 5;
-    return v;
-}
 
 class SolidFillTest : public ::testing::Test {
 protected:

@@ -8,9 +8,9 @@
 #include "support/jww_record_builders.h"
 
 #include "../graphics/recording_canvas.h"
+#include "../graphics/test_view.h"
 #include "graphics/gra_attribute.h"
 #include "graphics/tgraph2.h"
-#include "graphics/view_state.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +42,6 @@ inline std::string Glyphs(const Calls& calls) {
 using Xf = TBlockTransform;
 inline TBlockArgs InBlock(const Xf& t, bool lf = false, double sc = 1) {
     return {lf, sc, t.bx, t.by, t.b1, t.b2, t.b3, t.b4};
-}
-
-// The view: 200 x 100 pixels at 10 pixels per millimetre, drawing x -5..15 and y -5..5, so a
-// drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
-inline TViewState TestView() {
-    TViewState v;
-    v.ViewW = 200;
-    v.ViewH = 100;
-    v.ViewScale = 10;
-    v.ViewX1 = -5;
-    v.ViewY1 = -5;
-    v.ViewX2 = 15;
-    v.ViewY2 = 5;
-    return v;
 }
 
 // A surface over a recording canvas in the test view, with the pens of att, and a drawing to
