@@ -43,14 +43,14 @@ bool ParseImageText(const QString& s, ImageText& t) {
 // picture the drawing carried, in the document's picture folder: only its file name counts, so
 // that a drawing cannot reach beyond that folder. A name not found as it stands is looked for in
 // the picture folder as well.
-QString PictureFileOf(const QString& drawingFolder, const QString& folder, const QString& name) {
+QString PictureFileOf(const TPictureSource& pics, const QString& folder, const QString& name) {
     static const QString kTempPrefix = QStringLiteral("%temp%");
     QString fn = name;
     if (name.startsWith(kTempPrefix)) {
         const QString base = BindImageSafeName(name.mid(kTempPrefix.size()));
         fn = folder.isEmpty() ? base : AddDelim(folder) + base;
     }
-    return FindImageFile(fn, drawingFolder, folder);
+    return FindImageFile(fn, pics.drawingFolder, folder);
 }
 
 // Without the display mode a frame in the text's pen stands in for the picture.
@@ -98,11 +98,12 @@ void TJwwRenderer::GLDrawImage(bool dispmode, Cardinal dcol, const TEntJwwMoji& 
         DrawFrame(g, dcol, e.att, x1, y1, x2, y2, t.deg);
         return;
     }
-    const QString fn = PictureFileOf(Pictures().drawingFolder, doc.BindImageFolder, t.name);
+    const TPictureSource pics = Pictures();
+    const QString fn = PictureFileOf(pics, doc.BindImageFolder, t.name);
     if (t.simple)
-        GLImage(g, Pictures(), x1, y1, x2, y2, 1, fn);
+        GLImage(g, pics, x1, y1, x2, y2, 1, fn);
     else
-        GLImage2(g, Pictures(), x1, y1, x2, y2, t.trimX, t.trimY, t.trimSize, t.deg, fn);
+        GLImage2(g, pics, x1, y1, x2, y2, t.trimX, t.trimY, t.trimSize, t.deg, fn);
 }
 
 void TJwwRenderer::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji& e,
@@ -110,9 +111,11 @@ void TJwwRenderer::GLDrawImage2(bool dispmode, Cardinal dcol, const TEntJwwMoji&
     ImageText t;
     if (!ParseImageText(e.str, t)) return;
     const BlockImageBox box = ImageBoxInBlock(e, t, b.Transform());
-    if (dispmode)
-        GLImage2(g, Pictures(), box.x1, box.y1, box.x2, box.y2, t.trimX, t.trimY, t.trimSize,
-                 box.deg, PictureFileOf(Pictures().drawingFolder, doc.BindImageFolder, t.name));
-    else
+    if (!dispmode) {
         DrawFrame(g, dcol, e.att, box.x1, box.y1, box.x2, box.y2, box.deg);
+        return;
+    }
+    const TPictureSource pics = Pictures();
+    GLImage2(g, pics, box.x1, box.y1, box.x2, box.y2, t.trimX, t.trimY, t.trimSize, box.deg,
+             PictureFileOf(pics, doc.BindImageFolder, t.name));
 }
