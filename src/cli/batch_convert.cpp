@@ -41,11 +41,6 @@ void Collect(const QString& arg, std::vector<std::pair<QString, QString>>& found
     }
 }
 
-QStringList CommandFor(const QString& format, const TJob& job) {
-    const bool page = format == u"pdf" || format == u"svg" || format == u"png";
-    return {page ? QStringLiteral("render") : QStringLiteral("convert"), job.in, job.out};
-}
-
 } // namespace
 
 QStringList BatchFormats() {
@@ -88,7 +83,7 @@ int RunBatchConvert(const TBatchConvert& batch, QTextStream& err) {
         QDir().mkpath(QFileInfo(job.out).absolutePath());
         auto p = std::make_unique<QProcess>();
         p->setProperty("in", job.in);
-        p->start(batch.program, CommandFor(batch.format, job));
+        p->start(batch.program, {QStringLiteral("convert"), job.in, job.out});
         running.push_back(std::move(p));
     };
     showProgress();

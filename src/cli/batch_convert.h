@@ -9,8 +9,8 @@
 // extensions in any letter case; each drawing becomes DIR/its path below the folder it was
 // found in, with FORMAT's extension, so that drawings of one name in different folders stay
 // apart (two that would still meet get "_2", "_3" … before the extension). Existing outputs are
-// kept unless force. Each drawing is converted by a process of its own running program (the
-// conversions share process-wide state), up to jobs at a time.
+// kept unless force. Each drawing is converted by a process of its own running program's
+// "convert IN OUT", up to jobs at a time.
 struct TBatchConvert {
     QString program; // rurozu-cli itself
     QString format;  // pdf, svg, png, dxf, jww, jws, jwc or jwk

@@ -1,6 +1,8 @@
 #include "cli/convert_command.h"
 #include "cli/batch_convert.h"
 #include "cli/command_support.h"
+#include "cli/render_command.h"
+#include "cli/upgrade_output.h"
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
@@ -23,20 +25,32 @@ const char kUsage[] =
     "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT\n"
     "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
 
+// How a conversion writes: the drawing's own writer, the drawing upgraded to a JWW drawing or a
+// JWS figure, the DXF export, or the page that render draws.
+enum class TWrite { Own, UpgradeToDrawing, UpgradeToFigure, Dxf, Page };
+
 // What the tool can write from a kind of drawing: one row per input kind and output extension.
 // A format without versions has 0 for all three; DXF chooses its version with --dxf.
 struct TConversion {
-    int from;        // the input's kind
+    int from;        // the input's kind; kJwNone for every kind
     const char* ext; // the output's extension, upper-cased
     int defaultVersion, minVersion, maxVersion;
-    bool dxf = false;
+    TWrite write = TWrite::Own;
 };
 
 constexpr TConversion kConversions[] = {
-    {kJwJww, ".JWW", 700, 220, 700}, {kJwJws, ".JWS", 700, 230, 700},
-    {kJwJwc, ".JWC", 0, 0, 0},       {kJwJwk, ".JWK", 0, 0, 0},
-    {kJwJww, ".DXF", 0, 0, 0, true}, {kJwJws, ".DXF", 0, 0, 0, true},
-    {kJwJwc, ".DXF", 0, 0, 0, true}, {kJwJwk, ".DXF", 0, 0, 0, true},
+    {kJwJww, ".JWW", 700, 220, 700},
+    {kJwJws, ".JWS", 700, 230, 700},
+    {kJwJwc, ".JWC", 0, 0, 0},
+    {kJwJwk, ".JWK", 0, 0, 0},
+    {kJwJwc, ".JWW", 700, 220, 700, TWrite::UpgradeToDrawing},
+    {kJwJwk, ".JWW", 700, 220, 700, TWrite::UpgradeToDrawing},
+    {kJwJwc, ".JWS", 700, 230, 700, TWrite::UpgradeToFigure},
+    {kJwJwk, ".JWS", 700, 230, 700, TWrite::UpgradeToFigure},
+    {kJwNone, ".DXF", 0, 0, 0, TWrite::Dxf},
+    {kJwNone, ".PDF", 0, 0, 0, TWrite::Page},
+    {kJwNone, ".SVG", 0, 0, 0, TWrite::Page},
+    {kJwNone, ".PNG", 0, 0, 0, TWrite::Page},
 };
 
 // The DXF versions by the names --dxf takes, as the export numbers them. 2007 is the default:
@@ -65,7 +79,7 @@ int Named(const Row (&rows)[N], const QString& text, int Row::*value) {
 const TConversion* ConversionOf(int from, const QString& outPath) {
     const QString ext = UpperStr(ExtOf(outPath));
     for (const TConversion& c : kConversions)
-        if (c.from == from && ext == QLatin1String(c.ext)) return &c;
+        if ((c.from == from || c.from == kJwNone) && ext == QLatin1String(c.ext)) return &c;
     return nullptr;
 }
 
@@ -97,12 +111,29 @@ int Refuse(const QString& why, QTextStream& err) {
     return kExitUsage;
 }
 
-// How the drawing is written: its own format in a version, or DXF with its settings.
+// How the drawing is written: in a version, and for DXF with its settings.
 struct TOutput {
+    TWrite write = TWrite::Own;
     int version = 0;
-    bool dxf = false;
     TDxfExportSettings dxfSettings;
 };
+
+// Writes the document read from path to outPath; false with why when it cannot.
+bool Write(TJwDocument& doc, const QString& path, const QString& outPath, const TOutput& output,
+           QTextStream& err, QString& why) {
+    switch (output.write) {
+    case TWrite::Dxf:
+        return ExportDocumentDxf(doc, path, outPath, output.version, output.dxfSettings, why);
+    case TWrite::UpgradeToDrawing:
+    case TWrite::UpgradeToFigure:
+        return WriteUpgraded(doc, output.write == TWrite::UpgradeToFigure, outPath, output.version,
+                             err, why);
+    default: // the drawing's own writer
+        if (doc.FileOut(outPath, output.version)) return true;
+        why = doc.LastError();
+        return false;
+    }
+}
 
 int Convert(const TJwKind& kind, const QString& path, const QString& outPath, const TOutput& output,
             QTextStream& err) {
@@ -119,13 +150,9 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
             << "); converting what could be read\n";
     // A signal waits for the write, so that neither a part of OUT nor a temporary file stays.
     const TCleanupHold hold;
-    QString error;
-    const bool written = output.dxf ? ExportDocumentDxf(*doc, path, outPath, output.version,
-                                                        output.dxfSettings, error)
-                                    : doc->FileOut(outPath, output.version);
-    if (!written) {
-        err << "rurozu-cli: cannot write " << outPath << ": "
-            << (output.dxf ? error : doc->LastError()) << '\n';
+    QString why;
+    if (!Write(*doc, path, outPath, output, err, why)) {
+        err << "rurozu-cli: cannot write " << outPath << ": " << why << '\n';
         return kExitCannotOpen;
     }
     return kExitOk;
@@ -163,7 +190,7 @@ int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
 
 } // namespace
 
-int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QCommandLineOption versionOption(
         QStringLiteral("version"),
@@ -222,12 +249,13 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     if (SameFile(path, outPath))
         return Refuse(QStringLiteral("the output would overwrite the drawing ") + path, err);
     TOutput output;
-    output.dxf = conversion->dxf;
+    output.write = conversion->write;
+    const bool dxf = output.write == TWrite::Dxf;
     const bool dxfOptions = parser.isSet(dxfOption) || parser.isSet(spaceOption) ||
                             parser.isSet(joinOption) || parser.isSet(dimOption);
-    if (!output.dxf && dxfOptions)
+    if (!dxf && dxfOptions)
         return Refuse(QStringLiteral("the DXF options apply to a .dxf output only"), err);
-    if (output.dxf) {
+    if (dxf) {
         if (parser.isSet(versionOption))
             return Refuse(QStringLiteral("DXF versions are chosen with --dxf r12|2000|2007"), err);
         output.version = parser.isSet(dxfOption)
@@ -252,5 +280,8 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     QString why;
     output.version = VersionFor(*conversion, parser.value(versionOption), why);
     if (!why.isEmpty()) return Refuse(why, err);
+    // A page is what render writes of the drawing.
+    if (output.write == TWrite::Page)
+        return RunRender({QStringLiteral("render"), path, outPath}, out, err);
     return Convert(kind, path, outPath, output, err);
 }

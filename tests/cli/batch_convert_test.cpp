@@ -1,3 +1,5 @@
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
 #include "support/file_contents.h"
 #include "support/temp_folder_test.h"
 
@@ -67,6 +69,25 @@ TEST_F(BatchConvertTest, AFolderWithClashesAFailureAndAnExistingOutput) {
     EXPECT_TRUE(FileContents(Path("pdf/desk_set_2.pdf")).startsWith("%PDF"));
     EXPECT_EQ(Run({"--to", "dxf", "--out", Path("out"), "--force", Path("in")}, err), 1);
     EXPECT_TRUE(FileContents(Path("out/b/house.dxf")).contains("AC1021"));
+}
+
+// DOS-era drawings and symbols upgrade to either newer kind; other kinds need no upgrade.
+TEST_F(BatchConvertTest, DosEraFilesUpgrade) {
+    Copy("old_house.jwc", "in/house.jwc");
+    Copy("wc_symbol.jwk", "in/symbol.jwk");
+    QString err;
+    EXPECT_EQ(Run({"--to", "jww", "--out", Path("jww"), Path("in")}, err), 0) << qPrintable(err);
+    EXPECT_TRUE(err.contains("2 converted, 0 failed")) << qPrintable(err);
+    for (const char* out : {"jww/house.jww", "jww/symbol.jww"}) {
+        TJwwData d;
+        EXPECT_TRUE(d.FileIn(Path(out))) << out;
+        EXPECT_GT(d.EntLineN, 0) << out;
+    }
+    EXPECT_EQ(Run({"--to", "jws", "--out", Path("jws"), Path("in")}, err), 0) << qPrintable(err);
+    // What a figure cannot hold of the drawing is told, not failed.
+    EXPECT_TRUE(err.contains("not carried into " + Path("jws/house.jws"))) << qPrintable(err);
+    TJwsData figure;
+    EXPECT_TRUE(figure.FileIn(Path("jws/symbol.jws")));
 }
 
 TEST_F(BatchConvertTest, WhatItRefuses) {

@@ -1,7 +1,10 @@
 #include "cli/convert_command.h"
+#include "cli/render_command.h"
 
 #include "../dxf/dxf_file_check.h"
 #include "../jww/jww_test_support.h"
+#include "dos/jwc_data.h"
+#include "dos/jwk_data.h"
 #include "jww/jws_data.h"
 #include "quiet_command.h"
 #include "support/file_contents.h"
@@ -82,6 +85,63 @@ TEST_F(ConvertCommandTest, EverySampleConvertsToDxf) {
     EXPECT_TRUE(QFile::exists(Path("site_photo.bmp")));
 }
 
+// A DOS-era drawing or symbol upgrades to either newer kind, in the version asked for; what the
+// newer kind cannot hold is told, one line each, and the conversion still succeeds.
+TEST_F(ConvertCommandTest, DosEraFilesUpgrade) {
+    TJwcData house;
+    ASSERT_TRUE(house.FileIn(kExamples + "old_house.jwc"));
+    QuietCommandResult r =
+        Convert({"--version", "351", kExamples + "old_house.jwc", Path("h.jww")});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+    TJwwData drawing;
+    ASSERT_TRUE(drawing.FileIn(Path("h.jww")));
+    EXPECT_EQ(drawing.Enthd.jwVer, 351);
+    EXPECT_EQ(drawing.EntLineN, house.lineN);
+    EXPECT_EQ(drawing.EntLgrp[0].aStrGLayName, house.EntLgrp[0].name);
+
+    r = Convert({kExamples + "old_house.jwc", Path("h.jws")});
+    ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.startsWith("rurozu-cli: not carried into " + Path("h.jws") +
+                                 ": a figure has no memo"))
+        << qPrintable(r.err);
+    EXPECT_EQ(r.err.count("not carried into"), 4) << qPrintable(r.err);
+
+    TJwkData symbol;
+    ASSERT_TRUE(symbol.FileIn(kExamples + "wc_symbol.jwk"));
+    for (const char* out : {"s.jws", "s.jww"}) {
+        SCOPED_TRACE(out);
+        r = Convert({kExamples + "wc_symbol.jwk", Path(out)});
+        ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+    }
+    TJwsData figure;
+    ASSERT_TRUE(figure.FileIn(Path("s.jws")));
+    EXPECT_EQ(figure.EntEnkoN, symbol.arcN);
+    EXPECT_EQ(figure.Enthd.jwVer, 700);
+}
+
+// A page asked of convert is what render writes, for a batch and for one drawing alike.
+TEST_F(ConvertCommandTest, PagesAreWhatRenderWrites) {
+    TJwwData d; // lines only: this test program has no fonts
+    d.DataDefaultSet();
+    ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, 0, 0, 40, 10));
+    ASSERT_TRUE(d.AddEntLine(0, 0, 1, 3, 2, 0, 0, 0, 10, 40, 30));
+    ASSERT_TRUE(d.AddEntPost());
+    const QString drawing = Save(d);
+    for (const char* ext : {"png", "svg", "pdf"}) {
+        SCOPED_TRACE(ext);
+        const QString converted = Path(QStringLiteral("c.") + ext);
+        const QString rendered = Path(QStringLiteral("r.") + ext);
+        const QuietCommandResult r = Convert({drawing, converted});
+        ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+        ASSERT_EQ(RunQuietCommand(RunRender, "render", {drawing, rendered}).code, 0);
+        if (QLatin1String(ext) == "pdf") // its creation time may differ
+            EXPECT_TRUE(FileContents(converted).startsWith("%PDF"));
+        else
+            EXPECT_EQ(FileContents(converted), FileContents(rendered));
+    }
+}
+
 // Refusals: one line naming the fault, a non-zero status, and no file written.
 TEST_F(ConvertCommandTest, WhatItRefuses) {
     const QString plan = kExamples + "floor_plan.jww";
@@ -111,6 +171,12 @@ TEST_F(ConvertCommandTest, WhatItRefuses) {
         {{"--version", "700", plan, Path("x.dxf")}, 2, "DXF versions are chosen with --dxf"},
         {{"--join-lines", plan, Path("x.jww")}, 2, "the DXF options apply to a .dxf output"},
         {{plan, Path("missing/x.dxf")}, 1, "cannot write"},
+        {{"--version", "100", copy, Path("x.jww")}, 2, "versions 220 to 700"},
+        {{"--version", "231", copy, Path("missing/x.jws")}, 1, "cannot write"},
+        {{"--dxf", "r12", copy, Path("x.jws")}, 2, "the DXF options apply to a .dxf output"},
+        {{"--version", "600", plan, Path("x.pdf")}, 2, "PDF files have no versions"},
+        {{"--space", "paper", plan, Path("x.png")}, 2, "the DXF options apply to a .dxf output"},
+        {{plan, Path("missing/x.svg")}, 1, "cannot write"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args.join(u' ').toStdString());
