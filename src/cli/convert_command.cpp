@@ -1,6 +1,7 @@
 #include "cli/convert_command.h"
 #include "cli/batch_convert.h"
 #include "cli/command_support.h"
+#include "cli/layer_hiding.h"
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
@@ -20,7 +21,7 @@
 namespace {
 
 const char kUsage[] =
-    "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT\n"
+    "rurozu-cli convert [--version N | --dxf VER [DXF options] [--hide G-L,...]] IN OUT\n"
     "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
 
 // What the tool can write from a kind of drawing: one row per input kind and output extension.
@@ -102,6 +103,7 @@ struct TOutput {
     int version = 0;
     bool dxf = false;
     TDxfExportSettings dxfSettings;
+    std::vector<int> hidden; // DXF layers turned off
 };
 
 int Convert(const TJwKind& kind, const QString& path, const QString& outPath, const TOutput& output,
@@ -120,9 +122,10 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
     // A signal waits for the write, so that neither a part of OUT nor a temporary file stays.
     const TCleanupHold hold;
     QString error;
-    const bool written = output.dxf ? ExportDocumentDxf(*doc, path, outPath, output.version,
-                                                        output.dxfSettings, error)
-                                    : doc->FileOut(outPath, output.version);
+    const bool written = output.dxf
+                             ? ExportDocumentDxfHiding(*doc, output.hidden, path, outPath,
+                                                       output.version, output.dxfSettings, error)
+                             : doc->FileOut(outPath, output.version);
     if (!written) {
         err << "rurozu-cli: cannot write " << outPath << ": "
             << (output.dxf ? error : doc->LastError()) << '\n';
@@ -201,9 +204,17 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
                                         &toOption, &outOption, &jobsOption, &forceOption})
         parser.addOption(*o);
+    parser.addOption(HideOption());
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
+    TOutput output;
+    if (QString why; !ReadHiddenLayers(parser, output.hidden, why))
+        return UsageError(why, kUsage, err);
+    if (!output.hidden.empty() && (parser.isSet(toOption) || parser.isSet(outOption)))
+        return Refuse(QStringLiteral("--hide is not passed on to a batch yet; convert the "
+                                     "drawings one by one"),
+                      err);
     if (parser.isSet(toOption) || parser.isSet(outOption))
         return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
     const QStringList files = parser.positionalArguments();
@@ -221,8 +232,11 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
                       err);
     if (SameFile(path, outPath))
         return Refuse(QStringLiteral("the output would overwrite the drawing ") + path, err);
-    TOutput output;
     output.dxf = conversion->dxf;
+    if (!output.dxf && !output.hidden.empty())
+        return Refuse(QStringLiteral("--hide applies to .dxf outputs here, and to PNG, PDF and "
+                                     "SVG through render"),
+                      err);
     const bool dxfOptions = parser.isSet(dxfOption) || parser.isSet(spaceOption) ||
                             parser.isSet(joinOption) || parser.isSet(dimOption);
     if (!output.dxf && dxfOptions)
