@@ -1,5 +1,7 @@
 #include "app/app_paths.h"
+#include "app/interface_language.h"
 #include "app/main_window.h"
+#include "app/window_settings.h"
 #include "common/clean_exit.h"
 #include "version.h"
 #ifdef Q_OS_UNIX
@@ -86,6 +88,11 @@ int main(int argc, char** argv) {
 
     const TAppPaths paths = TAppPaths::ForThisProgram();
     paths.RemoveOrphanedTempDirs();
+    const QString language = UiLanguageFor(
+        TWindowSettings::Read(paths.IniFile, paths.ExeDir).language, QLocale::system());
+    if (!InstallUiLanguage(app, language))
+        std::fprintf(stderr, "rurozu: the %s translation could not be loaded\n",
+                     qPrintable(language));
     TForm1 form(paths, MakeJwDocuments(paths.TempDir));
     form.show();
     if (!files.isEmpty()) form.JwFileOpen(files.constFirst());

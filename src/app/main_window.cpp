@@ -2,11 +2,19 @@
 #include "app/output_menu.h"
 
 #include "app/file_drop.h"
+#include "app/help_texts.h"
+#include "app/layer_panel.h"
 #include "app/panel_image.h"
+#include "app/properties_panel.h"
+#include "app/search_panel.h"
+#include "app/settings_dialog.h"
 #include "app/time_text.h"
+#include "app/view_actions.h"
 #include "app/window_placement.h"
 #include "app/window_settings.h"
 #include "common/file_utils.h"
+#include "render/entity_pick.h"
+#include "render/snap_points.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,26 +35,44 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
+
 const QString TForm1::kCaption = QStringLiteral("Tamsa改");
-const QString TForm1::kPartialReadMessage =
-    QStringLiteral("メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。");
-const QString TForm1::kMissingFileMessage = QStringLiteral("ファイルが見つかりません：");
+const QString TForm1::kPartialReadMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "TForm1", "メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。"));
+const QString TForm1::kMissingFileMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "ファイルが見つかりません："));
 
 namespace {
 
+// A message kept as its source text, in the interface's language.
+QString Translated(const QString& source) {
+    return QCoreApplication::translate("TForm1", source.toUtf8().constData());
+}
+
+// Pixels within which the measuring tool snaps and a click picks an entity.
+constexpr double kSnapPixels = 10;
+constexpr double kPickPixels = 5;
+
+// A search hit fills about a third of the view, and at the least so many millimetres.
+constexpr double kHitViewFactor = 3;
+constexpr double kHitViewMinimum = 20;
+
 // The open dialog's filter entries: what the user sees is also the pattern.
-const QStringList kOpenFilters = {
-    QStringLiteral("Jw_cadファイル(*.jw*)"),     QStringLiteral("Jw_cad図面ファイル(*.jww)"),
-    QStringLiteral("JW_CAD図面ファイル(*.JWC)"), QStringLiteral("Jw_cad図形ファイル(*.jws)"),
-    QStringLiteral("JW_CAD図形ファイル(*.JWK)"),
+const char* const kOpenFilters[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Jw_cadファイル(*.jw*)"),
+    QT_TRANSLATE_NOOP("TForm1", "Jw_cad図面ファイル(*.jww)"),
+    QT_TRANSLATE_NOOP("TForm1", "JW_CAD図面ファイル(*.JWC)"),
+    QT_TRANSLATE_NOOP("TForm1", "Jw_cad図形ファイル(*.jws)"),
+    QT_TRANSLATE_NOOP("TForm1", "JW_CAD図形ファイル(*.JWK)"),
 };
 
 } // namespace
 
 TForm1::TForm1(const TAppPaths& paths, TDocuments docs, QWidget* parent)
-    : QMainWindow(parent),
-      Docs(std::move(docs), DocView, paths,
-           {[this] { scheduler_.Stop(); }, [this] { ShowMessageBox(kPartialReadMessage); }}),
+    : QMainWindow(parent), Docs(std::move(docs), DocView, paths,
+                                {[this] { scheduler_.Stop(); },
+                                 [this] { ShowMessageBox(Translated(kPartialReadMessage)); }}),
       Input(*this), paths_(paths),
       scheduler_([this](const TRenderResult& result) { ShowRender(result); }) {
     BuildControls();
@@ -67,25 +93,30 @@ void TForm1::BuildControls() {
     Panel1->installEventFilter(this);
     setCentralWidget(Panel1);
 
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    MenuItem2 = fileMenu->addAction(QStringLiteral("開く(&O)..."));
-    RecentMenu = fileMenu->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("ファイル(&F)"));
+    MenuItem2 = fileMenu->addAction(tr("開く(&O)..."));
+    MenuItem2->setShortcut(QKeySequence::Open);
+    RecentMenu = fileMenu->addMenu(tr("最近使ったファイル(&R)"));
     fileMenu->addSeparator();
     Output = new TOutputMenu(fileMenu, this,
                              {[this] { return Docs.Current(); },
                               [this]() -> const TDocumentView& { return DocView; },
                               [this] { return Docs.CurFileName(); },
                               [this](const QString& text) { ShowMessageBox(text); }});
+    Output->PrintAction->setShortcut(QKeySequence::Print);
     fileMenu->addSeparator();
-    MenuItem3 = fileMenu->addAction(QStringLiteral("終了(&X)"));
+    MenuItem3 = fileMenu->addAction(tr("終了(&X)"));
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
+    BuildViewControls();
 
     Label1 = new QLabel(this);
     Label1->setFixedWidth(81);
     Label2 = new QLabel(this);
+    MeasureLabel = new QLabel(this);
     statusBar()->addWidget(Label1);
     statusBar()->addWidget(Label2, 1);
+    statusBar()->addPermanentWidget(MeasureLabel);
     statusBar()->setSizeGripEnabled(true);
 
     Selection1 = new QRubberBand(QRubberBand::Rectangle, Panel1);
@@ -97,9 +128,44 @@ void TForm1::BuildControls() {
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setDefaultSuffix(QStringLiteral("jww"));
-    OpenDialog1->setNameFilters(kOpenFilters);
+    QStringList filters;
+    for (const char* filter : kOpenFilters)
+        filters << tr(filter);
+    OpenDialog1->setNameFilters(filters);
     // Drawings from Windows come as "PLAN.JWW" as often as "plan.jww": match both cases.
     OpenDialog1->setFilter(OpenDialog1->filter() & ~QDir::CaseSensitive);
+}
+
+void TForm1::BuildViewControls() {
+    Actions = std::make_unique<TViewActions>(this);
+    connect(Actions->Fit, &QAction::triggered, this, [this] { dispBai(0, 0, 1); });
+    connect(Actions->ZoomIn, &QAction::triggered, this, &TForm1::ZoomIn);
+    connect(Actions->ZoomOut, &QAction::triggered, this, &TForm1::ZoomOut);
+    connect(Actions->PreviousView, &QAction::triggered, this, &TForm1::PreviousView);
+    connect(Actions->Measure, &QAction::toggled, this, &TForm1::SetMeasuring);
+    connect(Actions->Settings, &QAction::triggered, this, &TForm1::OpenSettings);
+    connect(Actions->Gestures, &QAction::triggered, this, &TForm1::ShowGestures);
+    connect(Actions->About, &QAction::triggered, this, &TForm1::ShowAbout);
+
+    Layers = new TLayerPanel(this);
+    Layers->changed = [this](const TLayerVisibility& shown) { ShowLayers(shown); };
+    addDockWidget(Qt::LeftDockWidgetArea, Layers);
+    Layers->hide();
+    Layers->toggleViewAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    Actions->AddPanelToggle(Layers->toggleViewAction());
+
+    Search =
+        new TSearchPanel(this, {[this]() -> const std::vector<TDrawingItem>& { return Items(); },
+                                [this]() -> const TLayerTable& { return Layers->Table(); },
+                                [this](const TDrawingItem& item) { ShowItem(item); }});
+    addDockWidget(Qt::RightDockWidgetArea, Search);
+    Search->hide();
+    connect(Actions->Search, &QAction::triggered, Search, &TSearchPanel::Open);
+
+    Properties = new TPropertiesPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, Properties);
+    Properties->hide();
+    Actions->ViewMenu->insertAction(Actions->Settings, Properties->toggleViewAction());
 }
 
 // The document view starts as an empty drawing shows: the extents' box of 200 around the
@@ -153,6 +219,8 @@ void TForm1::OpenIniFile() {
     PlaceOnScreen(!ini.placed);
     ZFolder = ini.ZFolder;
     RecentFiles = std::move(ini.recentFiles);
+    Input.mwheel2 = ini.wheelStep;
+    Language = ini.language;
     FillRecentMenu();
 }
 
@@ -176,6 +244,8 @@ void TForm1::SaveIniFile() {
     ini.size = size();
     ini.ZFolder = ZFolder;
     ini.recentFiles = RecentFiles;
+    ini.wheelStep = Input.mwheel2;
+    ini.language = Language;
     ini.Write(IniFile);
 }
 
@@ -202,7 +272,7 @@ void TForm1::OpenRecentFile(const QString& fn) {
     }
     RecentFiles.Remove(fn);
     FillRecentMenu();
-    ShowMessageBox(kMissingFileMessage + QDir::toNativeSeparators(fn));
+    ShowMessageBox(Translated(kMissingFileMessage) + QDir::toNativeSeparators(fn));
 }
 
 void TForm1::ClearRecentFiles() {
@@ -224,7 +294,7 @@ void TForm1::FillRecentMenu() {
                 [this, fn] { OpenRecentFile(fn); });
     }
     RecentMenu->addSeparator();
-    RecentClear = RecentMenu->addAction(QStringLiteral("一覧を消去"));
+    RecentClear = RecentMenu->addAction(tr("一覧を消去"));
     RecentClear->setEnabled(!files.isEmpty());
     connect(RecentClear, &QAction::triggered, this, &TForm1::ClearRecentFiles);
 }
@@ -249,14 +319,39 @@ void TForm1::JwFileOpen(const QString& fn) {
     RecentFiles.Add(fn);
     FillRecentMenu();
     Output->Update();
+    DrawingOpened();
     // Said once, after the first draw's status.
     const QStringList skipped = Docs.Current()->SkippedPictures();
-    renderNote_ = skipped.isEmpty()
-                      ? QString()
-                      : QStringLiteral("　埋め込み画像が大きすぎるため表示しません：") +
-                            skipped.join(QStringLiteral("、"));
+    renderNote_ = skipped.isEmpty() ? QString()
+                                    : tr("　埋め込み画像が大きすぎるため表示しません：") +
+                                          skipped.join(QStringLiteral("、"));
     dispBai(0, 0, 1);
+    History.Clear(); // the views of the drawing before are no views of this one
     setWindowTitle(QStringLiteral("Rurozu - ") + fn);
+}
+
+void TForm1::DrawingOpened() {
+    items_.reset();
+    Layers->SetTable(LayerTableOf(*Docs.Current()));
+    Search->Clear();
+    Properties->Clear();
+    Overlay.ClearHighlight();
+    Measure.Reset();
+    ShowMeasure();
+}
+
+const std::vector<TDrawingItem>& TForm1::Items() {
+    if (!items_) {
+        const TJwDocument* doc = Docs.Current();
+        items_ = doc ? DrawingItemsOf(*doc, DocView.refVars) : std::vector<TDrawingItem>();
+    }
+    return *items_;
+}
+
+void TForm1::ShowLayers(const TLayerVisibility& shown) {
+    scheduler_.Stop(); // the render in progress reads the attribute table changed here
+    ApplyLayerVisibility(Layers->Table(), shown, DocView.att);
+    dispDraw();
 }
 
 void TForm1::ShowMessageBox(const QString& text) {
@@ -276,7 +371,7 @@ void TForm1::ShowRender(const TRenderResult& result) {
     RepBmp = result.image;
     repView_ = result.view;
     if (WrkBmp.isNull()) im = RepBmp; // a drag goes on with its snapshot
-    Label2->setText(QStringLiteral("描画完了：") + DurationText(result.elapsed) + renderNote_);
+    Label2->setText(tr("描画完了：") + DurationText(result.elapsed) + renderNote_);
     renderNote_.clear();
     Panel1->update();
 }
@@ -291,7 +386,12 @@ void TForm1::Panel1Paint() {
     im = LastImageInView(RepBmp, repView_, DocView.view, Panel1->size());
 }
 
+void TForm1::RememberView() {
+    History.Remember(DocView.view);
+}
+
 void TForm1::BeginViewCommand(const QString& progress) {
+    RememberView();
     DocView.view.ViewW = Panel1->width();
     DocView.view.ViewH = Panel1->height();
     Label2->setText(progress);
@@ -299,31 +399,31 @@ void TForm1::BeginViewCommand(const QString& progress) {
 }
 
 void TForm1::dispBai(double px, double py, double bai) {
-    BeginViewCommand(QStringLiteral("描画中です"));
+    BeginViewCommand(tr("描画中です"));
     DocView.view.ViewFit(DocView.extents, px, py, bai);
     dispDraw();
 }
 
 void TForm1::dispMove(double x, double y) {
-    BeginViewCommand(QStringLiteral("[画面移動]描画中です"));
+    BeginViewCommand(tr("[画面移動]描画中です"));
     DocView.view.ViewMoveTo(x, y);
     dispDraw();
 }
 
 void TForm1::dispZoom(double x1, double y1, double x2, double y2) {
-    BeginViewCommand(QStringLiteral("[画面拡大]描画中です"));
+    BeginViewCommand(tr("[画面拡大]描画中です"));
     DocView.view.ViewShowRect(x1, y1, x2, y2, 1.0);
     dispDraw();
 }
 
 void TForm1::dispZoomDown(double x1, double y1, double x2, double y2) {
-    BeginViewCommand(QStringLiteral("[画面縮小]描画中です"));
+    BeginViewCommand(tr("[画面縮小]描画中です"));
     DocView.view.ViewZoomOut(x1, y1, x2, y2);
     dispDraw();
 }
 
 void TForm1::dispZoomPap() {
-    BeginViewCommand(QStringLiteral("[用紙範囲表示]描画中です"));
+    BeginViewCommand(tr("[用紙範囲表示]描画中です"));
     const TExtents& ext = DocView.extents;
     double x1 = ext.ExtX1, y1 = ext.ExtY1, x2 = ext.ExtX2, y2 = ext.ExtY2;
     if (const TJwDocument* doc = Docs.Current(); doc && !doc->GetPaperRange(x1, y1, x2, y2)) {
@@ -337,16 +437,19 @@ void TForm1::dispZoomPap() {
 }
 
 void TForm1::dispMouseWheel(double mx, double my, double r) {
+    RememberView();
     DocView.view.ViewZoomAt(mx, my, r);
     dispDraw();
 }
 
 void TForm1::dispShift(double dx, double dy) {
+    RememberView();
     DocView.view.ViewShift(dx, dy);
     dispDraw();
 }
 
 void TForm1::dispCentre() {
+    RememberView();
     const TExtents& ext = DocView.extents;
     TViewState& view = DocView.view;
     view.ViewW = Panel1->width();
@@ -355,14 +458,134 @@ void TForm1::dispCentre() {
     dispDraw();
 }
 
+void TForm1::ZoomIn() {
+    dispMouseWheel(Panel1->width() / 2.0, Panel1->height() / 2.0, Input.mwheel2);
+}
+
+void TForm1::ZoomOut() {
+    dispMouseWheel(Panel1->width() / 2.0, Panel1->height() / 2.0, 1 / Input.mwheel2);
+}
+
+// The view goes back to the centre and scale it had; the panel keeps its present size.
+void TForm1::PreviousView() {
+    const std::optional<TViewState> previous = History.TakePrevious();
+    if (!previous) return;
+    TViewState& view = DocView.view;
+    view.ViewW = Panel1->width();
+    view.ViewH = Panel1->height();
+    view.SetViewCentre((previous->ViewX1 + previous->ViewX2) / 2,
+                       (previous->ViewY1 + previous->ViewY2) / 2, previous->ViewScale);
+    dispDraw();
+}
+
+void TForm1::ShowItem(const TDrawingItem& item) {
+    Overlay.Highlight(item, kPickPixels / DocView.view.ViewScale);
+    double x1 = item.x1, y1 = item.y1, x2 = item.x1, y2 = item.y1;
+    for (const QPointF& p : Overlay.highlight) {
+        x1 = std::min(x1, p.x());
+        y1 = std::min(y1, p.y());
+        x2 = std::max(x2, p.x());
+        y2 = std::max(y2, p.y());
+    }
+    const double half = std::max({x2 - x1, y2 - y1, kHitViewMinimum}) * kHitViewFactor / 2;
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    BeginViewCommand(tr("[文字検索]描画中です"));
+    DocView.view.ViewShowRect(cx - half, cy - half, cx + half, cy + half, 1.0);
+    dispDraw();
+}
+
+void TForm1::SetMeasuring(bool on) {
+    // The tool follows its action, whose toggle comes back here.
+    if (Actions->Measure->isChecked() != on) {
+        Actions->Measure->setChecked(on);
+        return;
+    }
+    Measure.Reset();
+    Overlay.hover.reset();
+    Panel1->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    ShowMeasure();
+    Panel1->update();
+}
+
+void TForm1::ShowMeasure() {
+    if (!Actions->Measure->isChecked()) {
+        MeasureLabel->clear();
+        return;
+    }
+    const std::optional<TMeasurement> m = Measure.Result();
+    MeasureLabel->setText(m ? TMeasureTexts::Result(*m)
+                            : TMeasureTexts::Prompt(Measure.First().has_value()));
+}
+
+double TForm1::CursorScale() const {
+    const int group = Layers->Table().writeGroup;
+    return RealScaleOf(DocView.att, std::max(group, 0) * kLayersPerGroup);
+}
+
+TMeasurePoint TForm1::MeasurePointAt(double x, double y, bool& snapped) {
+    const std::optional<TSnap> snap =
+        SnapNear(Items(), DocView.att, x, y, kSnapPixels / DocView.view.ViewScale);
+    snapped = snap.has_value();
+    if (!snap) return {x, y, CursorScale()};
+    return {snap->x, snap->y, RealScaleOf(DocView.att, snap->layer)};
+}
+
+void TForm1::OpenSettings() {
+    TSettingsDialog dialog(this, Input.mwheel2, Language);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Input.mwheel2 = dialog.WheelStep();
+    Language = dialog.Language();
+}
+
+void TForm1::ShowGestures() {
+    QMessageBox::information(this, THelpTexts::GesturesTitle(), THelpTexts::Gestures());
+}
+
+void TForm1::ShowAbout() {
+    QMessageBox::about(this, THelpTexts::AboutTitle(), THelpTexts::About());
+}
+
 // ---- Input ----
 
 void TForm1::ShowOperation(const QString& text) {
     Label1->setText(text);
 }
 
-void TForm1::ShowStatus(const QString& text) {
-    Label2->setText(text);
+void TForm1::CursorAt(double X, double Y) {
+    const TViewState& view = DocView.view;
+    const double x = view.ViewPixelToX(X), y = view.ViewPixelToY(Y);
+    Label2->setText(TMeasureTexts::Cursor(x, y, CursorScale()));
+    if (!Actions->Measure->isChecked()) return;
+    bool snapped = false;
+    Overlay.hover = MeasurePointAt(x, y, snapped);
+    Overlay.hoverSnapped = snapped;
+    Panel1->update();
+}
+
+// While measuring a click places a point; otherwise it shows the properties of what it hits.
+void TForm1::ClickAt(double X, double Y) {
+    const TViewState& view = DocView.view;
+    const double x = view.ViewPixelToX(X), y = view.ViewPixelToY(Y);
+    if (Actions->Measure->isChecked()) {
+        bool snapped = false;
+        Measure.Click(MeasurePointAt(x, y, snapped));
+        ShowMeasure();
+        Panel1->update();
+        return;
+    }
+    const std::vector<TDrawingItem>& items = Items();
+    const std::optional<std::size_t> hit =
+        PickItem(items, DocView.att, x, y, kPickPixels / view.ViewScale);
+    if (!hit) {
+        Overlay.ClearHighlight();
+        Properties->Clear();
+    } else {
+        Overlay.Highlight(items[*hit], kPickPixels / view.ViewScale);
+        Properties->ShowItem(items[*hit], Layers->Table());
+        Properties->show();
+        Properties->raise();
+    }
+    Panel1->update();
 }
 
 void TForm1::ShowRubberBand(const QRect& band) {
@@ -389,6 +612,11 @@ void TForm1::EndDrag() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && Actions->Measure->isChecked()) {
+        SetMeasuring(false);
+        event->accept();
+        return;
+    }
     if (!Input.KeyPress(*event)) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -400,7 +628,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Panel1) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
         Panel1Paint();
-        QPainter(Panel1).drawImage(0, 0, im);
+        QPainter painter(Panel1);
+        painter.drawImage(0, 0, im);
+        if (WrkBmp.isNull()) Overlay.Paint(painter, DocView.view, Measure); // not while panning
         return true;
     }
     if (const std::optional<bool> used = Input.PanelEvent(*event)) return *used;

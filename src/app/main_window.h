@@ -1,28 +1,43 @@
 #pragma once
 
 #include "app/app_paths.h"
+#include "app/measure_tool.h"
 #include "app/recent_files.h"
 #include "app/render_scheduler.h"
+#include "app/view_history.h"
 #include "app/view_input.h"
+#include "app/view_overlay.h"
 #include "app/window_documents.h"
+#include "render/drawing_items.h"
 #include "render/jw_kinds.h"
+#include "render/layer_table.h"
 #include "render/render_session.h"
 
 #include <QImage>
 #include <QMainWindow>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QFileDialog;
 class QLabel;
 class QMenu;
 class QRubberBand;
+class TLayerPanel;
 class TOutputMenu;
+class TPropertiesPanel;
+class TSearchPanel;
+struct TViewActions;
 
 // The viewer's one window: a drawing panel, a status bar with the current operation and the
-// cursor position, and the File menu with the drawings opened lately. It builds the widgets,
+// cursor position, the File menu with the drawings opened lately, the View menu and toolbar,
+// the Help menu, and the dockable layer, search and properties panels. It builds the widgets,
 // keeps the settings, and wires the pieces that do the work: the documents and the open
-// sequence (Docs), the view of the open document (DocView), the input controller (Input) and
-// the render scheduler. It opens a drawing by its extension, also one dropped on it.
+// sequence (Docs), the view of the open document (DocView), the input controller (Input), the
+// render scheduler and the measuring tool. It opens a drawing by its extension, also one
+// dropped on it.
 class TForm1 : public QMainWindow, private TViewCommands {
     Q_OBJECT
 
@@ -67,6 +82,23 @@ public:
     void dispShift(double dx, double dy) override;
     void dispCentre() override;
 
+    // The View menu's commands: zoom about the panel's centre by the wheel's step, the view
+    // before the last view command, the measuring tool on or off, the settings.
+    void ZoomIn();
+    void ZoomOut();
+    void PreviousView();
+    void SetMeasuring(bool on);
+    void OpenSettings();
+    // The Help menu's.
+    void ShowGestures();
+    void ShowAbout();
+    // The item of the drawing in the middle of the view, outlined (a search hit).
+    void ShowItem(const TDrawingItem& item);
+    // What the open drawing shows as plain geometry, taken when first asked for.
+    const std::vector<TDrawingItem>& Items();
+    // The layers' panel changed what is shown: drawn again at once.
+    void ShowLayers(const TLayerVisibility& shown);
+
     // Controls.
     QWidget* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -78,6 +110,11 @@ public:
     TOutputMenu* Output = nullptr;  // print, PDF and DXF
     QRubberBand* Selection1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
+    std::unique_ptr<TViewActions> Actions; // View and Help menus, toolbar
+    TLayerPanel* Layers = nullptr;
+    TSearchPanel* Search = nullptr;
+    TPropertiesPanel* Properties = nullptr;
+    QLabel* MeasureLabel = nullptr; // the measuring tool's prompt and result
 
     // Window state.
     QString IniFile;
@@ -92,6 +129,11 @@ public:
     TDocumentView DocView;
     TWindowDocuments Docs;
     TViewInput Input;
+    TViewHistory History;
+    TMeasureTool Measure;
+    TViewOverlay Overlay;
+    // The interface language setting, kept for the settings file ("" follows the system).
+    QString Language;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,13 +153,23 @@ private:
     void FormClose();
     void PlaceOnScreen(bool firstRun);
     void FillRecentMenu();
+    void BuildViewControls();
     void BeginViewCommand(const QString& progress);
+    void RememberView();
     void ShowRender(const TRenderResult& result);
+    // The open drawing is new: its layers, items and tools start afresh.
+    void DrawingOpened();
+    // Paper millimetres to real size at the cursor: the scale of the group the drawing writes to.
+    double CursorScale() const;
+    // The point the measuring tool takes at drawing point (x, y): snapped when something is near.
+    TMeasurePoint MeasurePointAt(double x, double y, bool& snapped);
+    void ShowMeasure();
 
     // What the input controller shows while a gesture lasts.
     const TViewState& CurrentView() const override { return DocView.view; }
     void ShowOperation(const QString& text) override;
-    void ShowStatus(const QString& text) override;
+    void CursorAt(double X, double Y) override;
+    void ClickAt(double X, double Y) override;
     void ShowRubberBand(const QRect& band) override;
     void HideRubberBand() override;
     void BeginDrag() override;
@@ -130,6 +182,7 @@ private:
     TViewState repView_;
     // Said after the status of the next render shown.
     QString renderNote_;
+    std::optional<std::vector<TDrawingItem>> items_;
     // Declared last: it stops its render, which reads the documents, before they go.
     TRenderScheduler scheduler_;
 };

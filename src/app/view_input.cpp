@@ -1,6 +1,5 @@
 #include "app/view_input.h"
 
-#include "common/numbers.h"
 #include "graphics/view_state.h"
 
 #include <QKeyEvent>
@@ -55,13 +54,13 @@ int VirtualKey(int qtKey) {
 
 // The gesture a right drag from (x1, y1) to (x2, y2) in panel pixels stands for.
 QString RightDragLabel(double x1, double y1, double x2, double y2) {
-    if (std::fabs(x2 - x1) <= 5 || std::fabs(y2 - y1) <= 5) return QStringLiteral("[画面移動]");
+    if (std::fabs(x2 - x1) <= 5 || std::fabs(y2 - y1) <= 5) return TViewInput::tr("[画面移動]");
     const bool right = x2 > x1;
     const bool down = y2 > y1;
-    if (right && down) return QStringLiteral("[画面拡大]");
-    if (!right && !down) return QStringLiteral("[画面縮小]");
-    if (right) return QStringLiteral("[全体表示]");
-    return QStringLiteral("[用紙範囲表示]");
+    if (right && down) return TViewInput::tr("[画面拡大]");
+    if (!right && !down) return TViewInput::tr("[画面縮小]");
+    if (right) return TViewInput::tr("[全体表示]");
+    return TViewInput::tr("[用紙範囲表示]");
 }
 
 } // namespace
@@ -126,10 +125,7 @@ void TViewInput::Panel1MouseDown(int Shift, double X, double Y) {
 void TViewInput::Panel1MouseMove(int Shift, double X, double Y) {
     Q_UNUSED(Shift);
     lastMousePos_ = QPointF(X, Y);
-    const TViewState& view = commands_.CurrentView();
-    const double x = RoundPlaces(view.ViewPixelToX(X), 4, 2);
-    const double y = RoundPlaces(view.ViewPixelToY(Y), 4, 2);
-    commands_.ShowStatus(QStringLiteral("X:") + FltStr(x) + QStringLiteral("，Y:") + FltStr(y));
+    commands_.CursorAt(X, Y);
 
     if (MouseBtnState & kRightButton) {
         commands_.ShowOperation(RightDragLabel(DrawRBx1, DrawRBy1, DrawRBx2, DrawRBy2));
@@ -139,7 +135,7 @@ void TViewInput::Panel1MouseMove(int Shift, double X, double Y) {
         DrawRBy2 = Y;
         dispRBBox();
     } else if (IsDragging(MouseBtnState)) {
-        commands_.ShowOperation(QStringLiteral("[ドラッグ移動]"));
+        commands_.ShowOperation(tr("[ドラッグ移動]"));
         commands_.DragBy(QPointF(X - MouseBtnX, Y - MouseBtnY));
     }
 }
@@ -155,7 +151,7 @@ void TViewInput::Panel1MouseUp(double X, double Y) {
     if (MouseBtnState & kRightButton) {
         commands_.HideRubberBand();
         if (std::fabs(qx - px) <= tolerance || std::fabs(qy - py) <= tolerance) {
-            commands_.ShowOperation(QStringLiteral("[画面移動]"));
+            commands_.ShowOperation(tr("[画面移動]"));
             commands_.dispMove(px, py);
         } else if (qx > px && qy < py) {
             commands_.dispZoom(px, py, qx, qy);
@@ -168,7 +164,10 @@ void TViewInput::Panel1MouseUp(double X, double Y) {
         }
     } else if (IsDragging(MouseBtnState)) {
         commands_.EndDrag();
-        commands_.dispShift(px - qx, py - qy);
+        if (std::fabs(X - MouseBtnX) <= kClickSlop && std::fabs(Y - MouseBtnY) <= kClickSlop)
+            commands_.ClickAt(X, Y);
+        else
+            commands_.dispShift(px - qx, py - qy);
     }
     MouseBtnState = 0;
 }
@@ -184,8 +183,7 @@ void TViewInput::ZoomAtMouse(double r) {
 
 void TViewInput::Panel1MouseWheel(int WheelDelta) {
     const bool towardsUser = WheelDelta < 0;
-    commands_.ShowOperation(towardsUser ? QStringLiteral("[ホイール縮小]")
-                                        : QStringLiteral("[ホイール拡大]"));
+    commands_.ShowOperation(towardsUser ? tr("[ホイール縮小]") : tr("[ホイール拡大]"));
     ZoomAtMouse(WheelFactor(towardsUser));
 }
 

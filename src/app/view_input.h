@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -34,9 +35,12 @@ public:
     // The drawing's centre in the middle of the panel at the current scale.
     virtual void dispCentre() = 0;
 
-    // The gesture under way ("[画面移動]"…) and the status line (cursor position).
+    // The gesture under way ("[画面移動]"…).
     virtual void ShowOperation(const QString& text) = 0;
-    virtual void ShowStatus(const QString& text) = 0;
+    // The mouse is over panel pixel (X, Y), buttons held or not.
+    virtual void CursorAt(double X, double Y) = 0;
+    // A left click (pressed and let go without moving) at panel pixel (X, Y).
+    virtual void ClickAt(double X, double Y) = 0;
     // The rectangle of a right drag, in panel pixels.
     virtual void ShowRubberBand(const QRect& band) = 0;
     virtual void HideRubberBand() = 0;
@@ -51,10 +55,12 @@ protected:
 
 // Mouse, wheel and key input on the window turned into view commands, as Jw_cad users know
 // them: a right click centres, a right drag zooms in (down right), out (up left), to the whole
-// drawing (up right) or to the paper (down left); a left drag pans; the wheel and Page Up/Down
-// zoom about the mouse; Home fits, End and Insert centre the drawing, the arrows move by half
-// the window (a tenth with Shift).
+// drawing (up right) or to the paper (down left); a left drag pans, a left click is a click on
+// the drawing; the wheel and Page Up/Down zoom about the mouse; Home fits, End and Insert centre
+// the drawing, the arrows move by half the window (a tenth with Shift).
 class TViewInput {
+    Q_DECLARE_TR_FUNCTIONS(TViewInput)
+
 public:
     // MouseBtnState bits.
     static constexpr int kLeftButton = 0x001;
@@ -81,9 +87,12 @@ public:
     int MouseBtnState = 0;
     double MouseBtnX = 0;
     double MouseBtnY = 0;
-    // Non-zero: turning the wheel towards the user zooms out; and the zoom factor of a step.
+    // Non-zero: turning the wheel towards the user zooms out; and the zoom factor of a step
+    // (the window sets it from its settings).
     int mwheel1 = 1;
     double mwheel2 = 2.0;
+    // A left press let go within so many pixels is a click, not a drag.
+    static constexpr double kClickSlop = 2;
     // The right drag's rectangle in panel pixels.
     double DrawRBx1 = 0;
     double DrawRBy1 = 0;

@@ -6,6 +6,7 @@ namespace {
 
 const QString kFormSection = QStringLiteral("Form");
 const QString kFileSection = QStringLiteral("File");
+const QString kViewSection = QStringLiteral("View");
 
 QString Key(const QString& section, const char* name) {
     return section + QLatin1Char('/') + QLatin1String(name);
@@ -16,6 +17,15 @@ int IniInt(const QSettings& ini, const QString& key, int fallback) {
     bool ok = false;
     const int v = ini.value(key).toInt(&ok);
     return ok ? v : fallback;
+}
+
+// A step that is missing, not a number or out of range keeps the default.
+double WheelStep(const QSettings& ini, const QString& key) {
+    bool ok = false;
+    const double v = ini.value(key).toDouble(&ok);
+    const bool usable =
+        ok && v >= TWindowSettings::kMinWheelStep && v <= TWindowSettings::kMaxWheelStep;
+    return usable ? v : TWindowSettings::kDefaultWheelStep;
 }
 
 } // namespace
@@ -30,6 +40,8 @@ TWindowSettings TWindowSettings::Read(const QString& iniFile, const QString& exe
     s.placed = ini.childGroups().contains(kFormSection);
     s.ZFolder = ini.value(Key(kFileSection, "ZFold"), exeDir).toString();
     s.recentFiles.Load(ini);
+    s.wheelStep = WheelStep(ini, Key(kViewSection, "WheelStep"));
+    s.language = ini.value(Key(kViewSection, "Language")).toString();
     return s;
 }
 
@@ -41,5 +53,7 @@ void TWindowSettings::Write(const QString& iniFile) const {
     ini.setValue(Key(kFormSection, "F1_H"), size.height());
     ini.setValue(Key(kFileSection, "ZFold"), ZFolder);
     recentFiles.Save(ini);
+    ini.setValue(Key(kViewSection, "WheelStep"), wheelStep);
+    ini.setValue(Key(kViewSection, "Language"), language);
     ini.sync();
 }

@@ -83,7 +83,8 @@ int RunBatchConvert(const TBatchConvert& batch, QTextStream& err) {
         QDir().mkpath(QFileInfo(job.out).absolutePath());
         auto p = std::make_unique<QProcess>();
         p->setProperty("in", job.in);
-        p->start(batch.program, {QStringLiteral("convert"), job.in, job.out});
+        p->start(batch.program, QStringList{QStringLiteral("convert")} + batch.options +
+                                    QStringList{job.in, job.out});
         running.push_back(std::move(p));
     };
     showProgress();

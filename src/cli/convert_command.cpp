@@ -1,6 +1,7 @@
 #include "cli/convert_command.h"
 #include "cli/batch_convert.h"
 #include "cli/command_support.h"
+#include "cli/layer_hiding.h"
 #include "cli/render_command.h"
 #include "cli/upgrade_output.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 const char kUsage[] =
-    "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT\n"
+    "rurozu-cli convert [--version N | --dxf VER [DXF options] [--hide G-L,...]] IN OUT\n"
     "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
 
 // How a conversion writes: the drawing's own writer, the drawing upgraded to a JWW drawing or a
@@ -116,6 +117,7 @@ struct TOutput {
     TWrite write = TWrite::Own;
     int version = 0;
     TDxfExportSettings dxfSettings;
+    std::vector<int> hidden; // DXF layers turned off
 };
 
 // Writes the document read from path to outPath; false with why when it cannot.
@@ -123,7 +125,8 @@ bool Write(TJwDocument& doc, const QString& path, const QString& outPath, const 
            QTextStream& err, QString& why) {
     switch (output.write) {
     case TWrite::Dxf:
-        return ExportDocumentDxf(doc, path, outPath, output.version, output.dxfSettings, why);
+        return ExportDocumentDxfHiding(doc, output.hidden, path, outPath, output.version,
+                                       output.dxfSettings, why);
     case TWrite::UpgradeToDrawing:
     case TWrite::UpgradeToFigure:
         return WriteUpgraded(doc, output.write == TWrite::UpgradeToFigure, outPath, output.version,
@@ -158,6 +161,10 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
     return kExitOk;
 }
 
+// The outputs that can leave layers out.
+const QStringList kHidingFormats = {QStringLiteral("pdf"), QStringLiteral("svg"),
+                                    QStringLiteral("png"), QStringLiteral("dxf")};
+
 int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
           const QCommandLineOption& outOption, const QCommandLineOption& jobsOption,
           const QCommandLineOption& forceOption, QTextStream& err) {
@@ -176,6 +183,9 @@ int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
                       err);
     if (batch.inputs.isEmpty())
         return UsageError(QStringLiteral("name the drawings or folders to convert"), kUsage, err);
+    batch.options = HideArguments(parser);
+    if (!batch.options.isEmpty() && !kHidingFormats.contains(batch.format))
+        return Refuse(QStringLiteral("--hide applies to PDF, SVG, PNG and DXF outputs"), err);
     bool ok = true;
     batch.jobs = parser.isSet(jobsOption) ? parser.value(jobsOption).toInt(&ok)
                                           : QThread::idealThreadCount();
@@ -228,9 +238,13 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
                                         &toOption, &outOption, &jobsOption, &forceOption})
         parser.addOption(*o);
+    parser.addOption(HideOption());
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
+    TOutput output;
+    if (QString why; !ReadHiddenLayers(parser, output.hidden, why))
+        return UsageError(why, kUsage, err);
     if (parser.isSet(toOption) || parser.isSet(outOption))
         return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
     const QStringList files = parser.positionalArguments();
@@ -248,8 +262,9 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
                       err);
     if (SameFile(path, outPath))
         return Refuse(QStringLiteral("the output would overwrite the drawing ") + path, err);
-    TOutput output;
     output.write = conversion->write;
+    if (!output.hidden.empty() && output.write != TWrite::Dxf && output.write != TWrite::Page)
+        return Refuse(QStringLiteral("--hide applies to PDF, SVG, PNG and DXF outputs"), err);
     const bool dxf = output.write == TWrite::Dxf;
     const bool dxfOptions = parser.isSet(dxfOption) || parser.isSet(spaceOption) ||
                             parser.isSet(joinOption) || parser.isSet(dimOption);
@@ -282,6 +297,8 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!why.isEmpty()) return Refuse(why, err);
     // A page is what render writes of the drawing.
     if (output.write == TWrite::Page)
-        return RunRender({QStringLiteral("render"), path, outPath}, out, err);
+        return RunRender(QStringList{QStringLiteral("render")} + HideArguments(parser) +
+                             QStringList{path, outPath},
+                         out, err);
     return Convert(kind, path, outPath, output, err);
 }

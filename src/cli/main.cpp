@@ -1,4 +1,5 @@
 #include "cli/convert_command.h"
+#include "cli/find_command.h"
 #include "cli/info_command.h"
 #include "cli/render_command.h"
 
@@ -19,10 +20,8 @@ struct Command {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 constexpr Command kCommands[] = {
-    {"info", RunInfo},
-    {"render", RunRender},
-    {"thumbnail", RunThumbnail},
-    {"convert", RunConvert},
+    {"info", RunInfo},       {"render", RunRender}, {"thumbnail", RunThumbnail},
+    {"convert", RunConvert}, {"find", RunFind},
 };
 
 const char kDescription[] =
@@ -32,7 +31,7 @@ const char kDescription[] =
     "  info [--entities] FILE  Describes the drawing as one JSON object: format, header,\n"
     "                          layers, entity counts, block definitions and images;\n"
     "                          --entities adds every entity in drawing order.\n"
-    "  render [--size WxH] FILE OUT.png\n"
+    "  render [--size WxH] [--hide G-L,...] FILE OUT.png\n"
     "                          Draws the drawing as the viewer shows it right after\n"
     "                          opening it, fitted into WxH pixels (default 1600x1200),\n"
     "                          and writes it as PNG.\n"
@@ -42,6 +41,8 @@ const char kDescription[] =
     "                          viewer's paper-range view frames it; lines stay lines,\n"
     "                          texts stay text. --fit fits the drawing to the page.\n"
     "                          Any other OUT than .pdf or .svg is written as PNG.\n"
+    "                          --hide leaves out layers: group-layer in hexadecimal,\n"
+    "                          G-* for a whole group (2-A,3-*).\n"
     "  thumbnail [-s SIZE] FILE OUT.png\n"
     "                          A preview for file managers: the drawing fitted into a\n"
     "                          PNG whose longer side is SIZE pixels (default 256).\n"
@@ -54,14 +55,19 @@ const char kDescription[] =
     "  convert IN OUT.pdf|OUT.svg|OUT.png\n"
     "                          Writes what render writes of IN.\n"
     "  convert [--dxf r12|2000|2007] [--space model|paper|layouts]\n"
-    "          [--join-lines] [--no-dim-groups] IN OUT.dxf\n"
+    "          [--join-lines] [--no-dim-groups] [--hide G-L,...] IN OUT.dxf\n"
     "                          Writes any drawing as DXF (default 2007, model space);\n"
-    "                          its pictures are copied beside OUT.dxf.\n"
+    "                          its pictures are copied beside OUT.dxf. --hide turns the\n"
+    "                          layers off.\n"
     "  convert --to pdf|svg|png|dxf|jww|jws|jwc|jwk --out DIR [--jobs N] [--force]\n"
     "          FILE_OR_FOLDER...\n"
     "                          Converts many drawings (folders are searched for the four\n"
     "                          kinds) into DIR, keeping their folders apart, on all\n"
-    "                          processors; existing outputs are kept unless --force.";
+    "                          processors; existing outputs are kept unless --force.\n"
+    "  find [--regex] PATTERN FILE_OR_FOLDER...\n"
+    "                          Prints each text containing PATTERN (as displayed or as\n"
+    "                          stored, also inside blocks) as one JSON object per line;\n"
+    "                          exit 0 when found, 1 when not, 2 on trouble.";
 
 } // namespace
 

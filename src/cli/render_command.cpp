@@ -1,10 +1,12 @@
 #include "cli/render_command.h"
 #include "cli/command_support.h"
+#include "cli/layer_hiding.h"
 
 #include "common/clean_exit.h"
 #include "common/file_utils.h"
 #include "graphics/view_state.h"
 #include "render/jw_kinds.h"
+#include "render/layer_table.h"
 #include "render/render_session.h"
 #include "render/vector_page.h"
 
@@ -18,7 +20,8 @@
 
 namespace {
 
-const char kUsage[] = "rurozu-cli render [--size WxH] [--fit] FILE OUT.png|OUT.pdf|OUT.svg";
+const char kUsage[] =
+    "rurozu-cli render [--size WxH] [--fit] [--hide G-L,...] FILE OUT.png|OUT.pdf|OUT.svg";
 const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 const QString kDefaultThumbnailSide = QStringLiteral("256");
@@ -118,10 +121,11 @@ TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
 }
 
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
-                 TPageScale scale, QTextStream& err) {
+                 TPageScale scale, const std::vector<int>& hidden, QTextStream& err) {
     bool saved = false;
     QString why;
-    const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, const TDocumentView& v) {
+    const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, TDocumentView& v) {
+        HideLayers(v.att, hidden);
         saved = SaveVectorPage(doc, v, outPath, format, scale, why);
     });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
@@ -141,6 +145,7 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
         QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
     parser.addOption(sizeOption);
     parser.addOption(fitOption);
+    parser.addOption(HideOption());
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -159,6 +164,8 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     if (!vector && parser.isSet(fitOption))
         return UsageError(QStringLiteral("--fit is for PDF and SVG; a PNG is always fitted"),
                           kUsage, err);
+    std::vector<int> hidden;
+    if (QString why; !ReadHiddenLayers(parser, hidden, why)) return UsageError(why, kUsage, err);
     const QSize size = ParseSize(parser.value(sizeOption));
     if (!size.isValid())
         return UsageError(QStringLiteral("bad size \"%1\": give WxH, each 1..%2")
@@ -174,8 +181,9 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
         return CannotWrite(outPath, why, err);
     if (vector)
         return RenderVector(path, outPath, *vector,
-                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale, err);
-    return SavePng(RenderJwFile(path, size), size, path, outPath, err);
+                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
+                            hidden, err);
+    return SavePng(RenderJwFileHiding(path, size, hidden), size, path, outPath, err);
 }
 
 int RunThumbnail(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {

@@ -28,8 +28,10 @@ TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
     auto form = MakeForm();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamsa改"));
     const QList<QAction*> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("表示(&V)"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
     // open, recent files, separator, print, PDF, DXF, fit, separator, exit
     ASSERT_EQ(menus[0]->menu()->actions().size(), 9);
     EXPECT_EQ(form->MenuItem2->text(), QStringLiteral("開く(&O)..."));

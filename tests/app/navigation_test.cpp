@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         form = MakeForm();
+        form->Input.mwheel2 = 2; // a step of 2 keeps the figures below exact
         form->resize(640, 480);
         form->show();
         QApplication::processEvents();
@@ -290,9 +291,13 @@ TEST_F(NavigationTest, ArrowsMoveByHalfTheWindowOrATenthWithShift) {
     }
 }
 
+// The cursor in real size: paper millimetres times the scale of the group drawn in.
 TEST_F(NavigationTest, StatusBarShowsTheCursorAndTheRenderTime) {
     Mouse(QEvent::MouseMove, Qt::NoButton, {W / 2 + 25, H / 2 + 7});
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("X:12.5，Y:-3.5"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("X:12.5，Y:-3.5 mm（縮尺 1/1）"));
+    form->DocView.att.SetAttrLayer(0, 1, 1.0 / 50);
+    Mouse(QEvent::MouseMove, Qt::NoButton, {W / 2 + 25, H / 2 + 7});
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("X:625，Y:-175 mm（縮尺 1/50）"));
     form->dispDraw();
     form->FinishRender();
     EXPECT_TRUE(form->Label2->text().startsWith(QStringLiteral("描画完了：")));

@@ -29,6 +29,23 @@ protected:
     }
 };
 
+// --hide reaches the conversion of every drawing: the batch's PNG is render's with the same
+// layers left out.
+TEST_F(BatchConvertTest, HiddenLayersReachEveryDrawing) {
+    Copy("floor_plan.jww", "in/plan.jww");
+    QString err;
+    ASSERT_EQ(Run({"--to", "png", "--out", Path("out"), "--hide", "0-*", Path("in")}, err), 0)
+        << qPrintable(err);
+    QProcess render;
+    render.start(QStringLiteral(RUROZU_CLI_PATH),
+                 {"render", "--hide", "0-*", Path("in/plan.jww"), Path("rendered.png")});
+    ASSERT_TRUE(render.waitForFinished(300000));
+    ASSERT_EQ(render.exitCode(), 0);
+    EXPECT_EQ(FileContents(Path("out/plan.png")), FileContents(Path("rendered.png")));
+    ASSERT_EQ(Run({"--to", "png", "--out", Path("all"), Path("in")}, err), 0) << qPrintable(err);
+    EXPECT_NE(FileContents(Path("all/plan.png")), FileContents(Path("rendered.png")));
+}
+
 // A folder with two drawings of one name in different subfolders, one of them in capitals, a
 // file that is no drawing and an output that exists already.
 TEST_F(BatchConvertTest, AFolderWithClashesAFailureAndAnExistingOutput) {
