@@ -2,11 +2,14 @@
 #include "app/output_menu.h"
 
 #include "app/file_drop.h"
+#include "app/open_problem.h"
 #include "app/panel_image.h"
 #include "app/time_text.h"
 #include "app/window_placement.h"
 #include "app/window_settings.h"
 #include "common/file_utils.h"
+#include "render/sheet_frame.h"
+#include "render/vector_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,7 +33,6 @@
 const QString TForm1::kCaption = QStringLiteral("Tamsa改");
 const QString TForm1::kPartialReadMessage =
     QStringLiteral("メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。");
-const QString TForm1::kMissingFileMessage = QStringLiteral("ファイルが見つかりません：");
 
 namespace {
 
@@ -88,6 +90,10 @@ void TForm1::BuildControls() {
     statusBar()->addWidget(Label2, 1);
     statusBar()->setSizeGripEnabled(true);
 
+    SheetFrameAction = ViewMenu()->addAction(tr("用紙枠を表示(&S)"));
+    SheetFrameAction->setCheckable(true);
+    connect(SheetFrameAction, &QAction::toggled, Panel1, qOverload<>(&QWidget::update));
+
     Selection1 = new QRubberBand(QRubberBand::Rectangle, Panel1);
     setAcceptDrops(true);
 
@@ -100,6 +106,15 @@ void TForm1::BuildControls() {
     OpenDialog1->setNameFilters(kOpenFilters);
     // Drawings from Windows come as "PLAN.JWW" as often as "plan.jww": match both cases.
     OpenDialog1->setFilter(OpenDialog1->filter() & ~QDir::CaseSensitive);
+}
+
+// The View menu, made the first time it is asked for.
+QMenu* TForm1::ViewMenu() {
+    const QString title = tr("表示(&V)");
+    for (QAction* a : menuBar()->actions()) {
+        if (a->menu() && a->text() == title) return a->menu();
+    }
+    return menuBar()->addMenu(title);
 }
 
 // The document view starts as an empty drawing shows: the extents' box of 200 around the
@@ -192,7 +207,7 @@ void TForm1::MenuItem3Click() {
 
 void TForm1::OpenDialogAccepted(const QString& fn) {
     ZFolder = DirOf(fn);
-    if (FileThere(fn)) JwFileOpen(fn);
+    JwFileOpen(fn);
 }
 
 void TForm1::OpenRecentFile(const QString& fn) {
@@ -202,7 +217,7 @@ void TForm1::OpenRecentFile(const QString& fn) {
     }
     RecentFiles.Remove(fn);
     FillRecentMenu();
-    ShowMessageBox(kMissingFileMessage + QDir::toNativeSeparators(fn));
+    ShowMessageBox(TOpenProblem::Message(fn, JwFileKindOf(fn)));
 }
 
 void TForm1::ClearRecentFiles() {
@@ -243,9 +258,13 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (!fn.isEmpty()) OpenDialogAccepted(fn);
 }
 
+// A file that cannot be opened is said so, and what was shown stays.
 void TForm1::JwFileOpen(const QString& fn) {
+    if (Docs.Open(fn) == TOpenResult::Unrecognised) {
+        ShowMessageBox(TOpenProblem::Message(fn, Docs.KindOf(fn)));
+        return;
+    }
     Label2->clear();
-    if (Docs.Open(fn) == TOpenResult::Unrecognised) return;
     RecentFiles.Add(fn);
     FillRecentMenu();
     Output->Update();
@@ -380,12 +399,14 @@ void TForm1::BeginDrag() {
 
 void TForm1::DragBy(QPointF offset) {
     if (WrkBmp.isNull() || im.isNull()) return;
+    dragOffset_ = offset;
     im = OnWhite(im.size(), WrkBmp, offset);
     Panel1->update();
 }
 
 void TForm1::EndDrag() {
     WrkBmp = QImage();
+    dragOffset_ = QPointF();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -400,7 +421,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Panel1) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
         Panel1Paint();
-        QPainter(Panel1).drawImage(0, 0, im);
+        QPainter painter(Panel1);
+        if (const TJwDocument* doc = Docs.Current()) {
+            painter.drawImage(0, 0, im);
+            if (SheetFrameAction->isChecked()) {
+                painter.translate(dragOffset_); // with the picture while it is dragged
+                DrawSheetFrame(painter, DocView.view, PaperFrameOf(*doc, DocView.extents));
+            }
+        } else {
+            DrawOpenHint(painter, Panel1->rect(),
+                         tr("図面を開くには、ファイルメニューの「開く」を選ぶか、"
+                            "図面のファイルをここへドロップしてください。"));
+        }
         return true;
     }
     if (const std::optional<bool> used = Input.PanelEvent(*event)) return *used;

@@ -34,7 +34,6 @@ public:
 
     static const QString kCaption;
     static const QString kPartialReadMessage;
-    static const QString kMissingFileMessage;
 
     TForm1(const TAppPaths& paths, TDocuments docs, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -75,7 +74,9 @@ public:
     QAction* MenuItem3 = nullptr;
     QMenu* RecentMenu = nullptr;
     QAction* RecentClear = nullptr; // rebuilt with the menu
-    TOutputMenu* Output = nullptr;  // print, PDF and DXF
+    QAction* SheetFrameAction =
+        nullptr;                   // checked: the panel outlines the sheet the drawing prints on
+    TOutputMenu* Output = nullptr; // print, PDF and DXF
     QRubberBand* Selection1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
 
@@ -106,6 +107,7 @@ protected:
 
 private:
     void BuildControls();
+    QMenu* ViewMenu();
     void FormCreate();
     void FormShow();
     void FormClose();
@@ -128,6 +130,8 @@ private:
     bool closed_ = false;
     // The view RepBmp was drawn for.
     TViewState repView_;
+    // How far a drag has moved the picture.
+    QPointF dragOffset_;
     // Said after the status of the next render shown.
     QString renderNote_;
     // Declared last: it stops its render, which reads the documents, before they go.

@@ -41,9 +41,12 @@ void Collect(const QString& arg, std::vector<std::pair<QString, QString>>& found
     }
 }
 
-QStringList CommandFor(const QString& format, const TJob& job) {
+QStringList CommandFor(const TBatchConvert& batch, const TJob& job) {
+    const QString& format = batch.format;
     const bool page = format == u"pdf" || format == u"svg" || format == u"png";
-    return {page ? QStringLiteral("render") : QStringLiteral("convert"), job.in, job.out};
+    QStringList command = {page ? QStringLiteral("render") : QStringLiteral("convert")};
+    if (!batch.colours.isEmpty()) command << batch.colours;
+    return command << job.in << job.out;
 }
 
 } // namespace
@@ -88,7 +91,7 @@ int RunBatchConvert(const TBatchConvert& batch, QTextStream& err) {
         QDir().mkpath(QFileInfo(job.out).absolutePath());
         auto p = std::make_unique<QProcess>();
         p->setProperty("in", job.in);
-        p->start(batch.program, CommandFor(batch.format, job));
+        p->start(batch.program, CommandFor(batch, job));
         running.push_back(std::move(p));
     };
     showProgress();

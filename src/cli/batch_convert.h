@@ -18,6 +18,7 @@ struct TBatchConvert {
     QStringList inputs;
     int jobs = 1;
     bool force = false;
+    QString colours;       // pdf and svg: "--color" or "--mono" for each page, or "" as drawn
     bool progress = false; // a progress line on err (when it is a terminal)
 };
 

@@ -21,7 +21,8 @@ namespace {
 
 const char kUsage[] =
     "rurozu-cli convert [--version N | --dxf VER [DXF options]] IN OUT\n"
-    "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
+    "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] [--color|--mono] "
+    "FILE_OR_FOLDER...";
 
 // What the tool can write from a kind of drawing: one row per input kind and output extension.
 // A format without versions has 0 for all three; DXF chooses its version with --dxf.
@@ -133,7 +134,8 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
 
 int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
           const QCommandLineOption& outOption, const QCommandLineOption& jobsOption,
-          const QCommandLineOption& forceOption, QTextStream& err) {
+          const QCommandLineOption& forceOption, const QCommandLineOption& colorOption,
+          const QCommandLineOption& monoOption, QTextStream& err) {
     TBatchConvert batch;
     batch.format = parser.value(toOption).toLower();
     batch.outDir = parser.value(outOption);
@@ -149,6 +151,15 @@ int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
                       err);
     if (batch.inputs.isEmpty())
         return UsageError(QStringLiteral("name the drawings or folders to convert"), kUsage, err);
+    if (parser.isSet(colorOption) && parser.isSet(monoOption))
+        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
+    if (parser.isSet(colorOption) || parser.isSet(monoOption)) {
+        if (batch.format != u"pdf" && batch.format != u"svg")
+            return UsageError(QStringLiteral("--color and --mono are for --to pdf and svg"), kUsage,
+                              err);
+        batch.colours =
+            parser.isSet(colorOption) ? QStringLiteral("--color") : QStringLiteral("--mono");
+    }
     bool ok = true;
     batch.jobs = parser.isSet(jobsOption) ? parser.value(jobsOption).toInt(&ok)
                                           : QThread::idealThreadCount();
@@ -198,14 +209,23 @@ int RunConvert(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
         QStringLiteral("N"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replaces outputs that exist already."));
-    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
-                                        &toOption, &outOption, &jobsOption, &forceOption})
+    const QCommandLineOption colorOption(QStringLiteral("color"),
+                                         QStringLiteral("PDF and SVG pages in the print colours."));
+    const QCommandLineOption monoOption(QStringLiteral("mono"),
+                                        QStringLiteral("PDF and SVG pages in black and white."));
+    for (const QCommandLineOption* o :
+         {&dxfOption, &spaceOption, &joinOption, &dimOption, &toOption, &outOption, &jobsOption,
+          &forceOption, &colorOption, &monoOption})
         parser.addOption(*o);
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
     if (parser.isSet(toOption) || parser.isSet(outOption))
-        return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
+        return Batch(parser, toOption, outOption, jobsOption, forceOption, colorOption, monoOption,
+                     err);
+    if (parser.isSet(colorOption) || parser.isSet(monoOption))
+        return UsageError(QStringLiteral("--color and --mono are for --to pdf and svg"), kUsage,
+                          err);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(QStringLiteral("convert takes a drawing and an output file"), kUsage,

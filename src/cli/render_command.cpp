@@ -6,10 +6,12 @@
 #include "graphics/view_state.h"
 #include "render/jw_kinds.h"
 #include "render/render_session.h"
+#include "render/sheet_frame.h"
 #include "render/vector_page.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -18,7 +20,8 @@
 
 namespace {
 
-const char kUsage[] = "rurozu-cli render [--size WxH] [--fit] FILE OUT.png|OUT.pdf|OUT.svg";
+const char kUsage[] = "rurozu-cli render [--size WxH] [--sheet-frame] FILE OUT.png\n"
+                      "       rurozu-cli render [--fit] [--color|--mono] FILE OUT.pdf|OUT.svg";
 const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 const QString kDefaultThumbnailSide = QStringLiteral("256");
@@ -117,12 +120,30 @@ TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
     return r;
 }
 
+// The drawing with the sheet it prints on outlined, both fitted as the viewer fits a drawing.
+TJwRender RenderWithSheetFrame(const QString& path, QSize size) {
+    TJwRender r;
+    TJwFileUse& opened = r; // the image stays as use leaves it
+    opened = UseJwFile(path, [&r, size](const TJwDocument& doc, TDocumentView& v) {
+        const TPaperFrame sheet = PaperFrameOf(doc, v.extents);
+        const TExtents& e = v.extents;
+        const TExtents both{std::min(e.ExtX1, sheet.x1), std::min(e.ExtY1, sheet.y1),
+                            std::max(e.ExtX2, sheet.x2), std::max(e.ExtY2, sheet.y2)};
+        v.view = TViewState::Fitted(size.width(), size.height(), both);
+        r.image = RenderDocument(doc, v);
+        if (r.image.isNull()) return;
+        QPainter painter(&r.image);
+        DrawSheetFrame(painter, v.view, sheet);
+    });
+    return r;
+}
+
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
-                 TPageScale scale, QTextStream& err) {
+                 TPageScale scale, TPageColours colours, QTextStream& err) {
     bool saved = false;
     QString why;
     const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, const TDocumentView& v) {
-        saved = SaveVectorPage(doc, v, outPath, format, scale, why);
+        saved = SaveVectorPage(doc, v, outPath, format, scale, why, colours);
     });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     return saved ? kExitOk : CannotWrite(outPath, why, err);
@@ -139,8 +160,16 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     const QCommandLineOption fitOption(
         QStringLiteral("fit"),
         QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
-    parser.addOption(sizeOption);
-    parser.addOption(fitOption);
+    const QCommandLineOption colorOption(
+        QStringLiteral("color"),
+        QStringLiteral("PDF and SVG: in the print colours, whatever the drawing says."));
+    const QCommandLineOption monoOption(
+        QStringLiteral("mono"),
+        QStringLiteral("PDF and SVG: in black and white, whatever the drawing says."));
+    const QCommandLineOption sheetFrameOption(
+        QStringLiteral("sheet-frame"),
+        QStringLiteral("PNG: outline the sheet the drawing prints on."));
+    parser.addOptions({sizeOption, fitOption, colorOption, monoOption, sheetFrameOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -159,6 +188,16 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     if (!vector && parser.isSet(fitOption))
         return UsageError(QStringLiteral("--fit is for PDF and SVG; a PNG is always fitted"),
                           kUsage, err);
+    if (!vector && (parser.isSet(colorOption) || parser.isSet(monoOption)))
+        return UsageError(
+            QStringLiteral("--color and --mono are for PDF and SVG; a PNG shows the screen's pens"),
+            kUsage, err);
+    if (parser.isSet(colorOption) && parser.isSet(monoOption))
+        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
+    if (vector && parser.isSet(sheetFrameOption))
+        return UsageError(
+            QStringLiteral("--sheet-frame is for PNG; a PDF or SVG page is the sheet"), kUsage,
+            err);
     const QSize size = ParseSize(parser.value(sizeOption));
     if (!size.isValid())
         return UsageError(QStringLiteral("bad size \"%1\": give WxH, each 1..%2")
@@ -172,10 +211,17 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                           err);
     if (const QString why = WriteProblem(outPath); !why.isEmpty())
         return CannotWrite(outPath, why, err);
-    if (vector)
+    if (vector) {
+        const TPageColours colours = parser.isSet(colorOption)  ? TPageColours::Colour
+                                     : parser.isSet(monoOption) ? TPageColours::Mono
+                                                                : TPageColours::AsDrawing;
         return RenderVector(path, outPath, *vector,
-                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale, err);
-    return SavePng(RenderJwFile(path, size), size, path, outPath, err);
+                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
+                            colours, err);
+    }
+    const TJwRender r = parser.isSet(sheetFrameOption) ? RenderWithSheetFrame(path, size)
+                                                       : RenderJwFile(path, size);
+    return SavePng(r, size, path, outPath, err);
 }
 
 int RunThumbnail(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
