@@ -2,7 +2,8 @@
 // house on A3 at 1/50, with grid lines, walls, doors and windows, furniture and fixtures, eaves,
 // the site with its hedge and trees (a block holding a nested block), survey points, auxiliary
 // lines, a hidden draft layer, a neighbouring building on a reference layer, room names, grid
-// labels, dimensions, a title with text variables and an embedded site photo.
+// labels, dimensions, and a title block with text variables and an embedded site photo beside the
+// plan. Everything lies on the A3 sheet, which prints in black and white.
 //
 //     make_floor_plan OUT.jww
 //
@@ -46,6 +47,11 @@ constexpr double Y1 = -3640, Y2 = 0, Y3 = 3640;
 // The site around the house.
 constexpr double kSiteX1 = X1 - 2500, kSiteX2 = X4 + 2500;
 constexpr double kSiteY1 = Y1 - 3500, kSiteY2 = Y3 + 2500;
+// The title block's column beside the site, and its middle.
+constexpr double kBlockX1 = 9300, kBlockX2 = 13100, kBlockMiddle = (kBlockX1 + kBlockX2) / 2;
+// Where the whole layout (from the dimensions left of the site to the title block) is moved so
+// that it lies in the middle of the sheet.
+constexpr double kLayoutShiftX = -2900, kLayoutShiftY = 500;
 
 double P(double realMm) {
     return realMm / kScale;
@@ -444,18 +450,20 @@ void Dimensions(Plan& p) {
     Dimension(p, X1, Y2, X1, Y3, kOff);
 }
 
-// The title under the site, the file's name and date as text variables, and the site photo.
+// The title block beside the site: the site photo, the title, the scale, and the file's name
+// and date as text variables, in a frame.
 void Title(Plan& p) {
-    const double y = kSiteY1 - 1200;
-    Text(p, kTitle, kTitleText, -2500, y, QStringLiteral("平屋の住宅　平面図"));
-    Text(p, kTitle, kNote, -4400, y - 1000, QStringLiteral("S=1/50"));
-    Text(p, kTitle, kNote, -2400, y - 1000, QStringLiteral("%f"));
-    Text(p, kTitle, kNote, 0, y - 1000, QStringLiteral("=f"));
+    p.Rect(kTitle, kBlockX1, -5400, kBlockX2, -300);
     // The picture, 45 x 30 paper millimetres, stands on its text's base line; the text itself
     // has no size.
-    const double px = P(3000), py = P(y - 1600), width = 45;
+    const double width = 45;
+    const double px = P(kBlockMiddle) - width / 2, py = P(-2100);
     p.Text(kTitle, 0, 0, px, py, px + width, py, 0, 0,
            QStringLiteral("^@BM%temp%") + kPhotoName + QStringLiteral(",45,30"));
+    Text(p, kTitle, kTitleText, kBlockMiddle, -2700, QStringLiteral("平屋の住宅　平面図"));
+    Text(p, kTitle, kNote, kBlockMiddle, -3500, QStringLiteral("S=1/50"));
+    Text(p, kTitle, kNote, kBlockMiddle - 1000, -4200, QStringLiteral("%f"));
+    Text(p, kTitle, kNote, kBlockMiddle - 1000, -4900, QStringLiteral("=f"));
 }
 
 void Points(Plan& p) {
@@ -559,7 +567,8 @@ QByteArray SitePhoto() {
 void Tables(TJwwData& d) {
     d.DataDefaultSet();
     d.Enthd.strMemo = QStringLiteral("サンプル図面：平屋の住宅 平面図 S=1/50");
-    d.Enthd.nZumen = 3; // A3
+    d.Enthd.nZumen = 3;      // A3
+    d.Enthd.nColorPrint = 0; // printed in black and white, as plans are
     for (TEntJwwLayerGroup& g : d.EntLgrp)
         g.adScale = kScale;
     d.EntLgrp[0].aStrGLayName = QStringLiteral("平面図");
@@ -615,6 +624,7 @@ int main(int argc, char** argv) {
     RoomNames(p);
     Dimensions(p);
     Title(p);
+    d.MoveEntALL(P(kLayoutShiftX), P(kLayoutShiftY));
     d.AddEntPost();
 
     const QTemporaryDir images;

@@ -4,6 +4,7 @@
 #include "app/file_drop.h"
 #include "app/help_texts.h"
 #include "app/layer_panel.h"
+#include "app/open_problem.h"
 #include "app/panel_image.h"
 #include "app/properties_panel.h"
 #include "app/search_panel.h"
@@ -15,6 +16,8 @@
 #include "common/file_utils.h"
 #include "render/entity_pick.h"
 #include "render/snap_points.h"
+#include "render/sheet_frame.h"
+#include "render/vector_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,8 +43,6 @@
 const QString TForm1::kCaption = QStringLiteral("Tamsa改");
 const QString TForm1::kPartialReadMessage = QStringLiteral(QT_TRANSLATE_NOOP(
     "TForm1", "メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。"));
-const QString TForm1::kMissingFileMessage =
-    QStringLiteral(QT_TRANSLATE_NOOP("TForm1", "ファイルが見つかりません："));
 
 namespace {
 
@@ -166,6 +167,12 @@ void TForm1::BuildViewControls() {
     addDockWidget(Qt::RightDockWidgetArea, Properties);
     Properties->hide();
     Actions->ViewMenu->insertAction(Actions->Settings, Properties->toggleViewAction());
+
+    SheetFrameAction = new QAction(tr("用紙枠を表示(&S)"), this);
+    SheetFrameAction->setCheckable(true);
+    Actions->ViewMenu->insertAction(Actions->FrameSection, SheetFrameAction);
+    Actions->ToolBar->insertAction(Actions->ToolBarFrameSection, SheetFrameAction);
+    connect(SheetFrameAction, &QAction::toggled, Panel1, qOverload<>(&QWidget::update));
 }
 
 // The document view starts as an empty drawing shows: the extents' box of 200 around the
@@ -262,7 +269,7 @@ void TForm1::MenuItem3Click() {
 
 void TForm1::OpenDialogAccepted(const QString& fn) {
     ZFolder = DirOf(fn);
-    if (FileThere(fn)) JwFileOpen(fn);
+    JwFileOpen(fn);
 }
 
 void TForm1::OpenRecentFile(const QString& fn) {
@@ -272,7 +279,7 @@ void TForm1::OpenRecentFile(const QString& fn) {
     }
     RecentFiles.Remove(fn);
     FillRecentMenu();
-    ShowMessageBox(Translated(kMissingFileMessage) + QDir::toNativeSeparators(fn));
+    ShowMessageBox(TOpenProblem::Message(fn, JwFileKindOf(fn)));
 }
 
 void TForm1::ClearRecentFiles() {
@@ -313,9 +320,13 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (!fn.isEmpty()) OpenDialogAccepted(fn);
 }
 
+// A file that cannot be opened is said so, and what was shown stays.
 void TForm1::JwFileOpen(const QString& fn) {
+    if (Docs.Open(fn) == TOpenResult::Unrecognised) {
+        ShowMessageBox(TOpenProblem::Message(fn, Docs.KindOf(fn)));
+        return;
+    }
     Label2->clear();
-    if (Docs.Open(fn) == TOpenResult::Unrecognised) return;
     RecentFiles.Add(fn);
     FillRecentMenu();
     Output->Update();
@@ -603,12 +614,14 @@ void TForm1::BeginDrag() {
 
 void TForm1::DragBy(QPointF offset) {
     if (WrkBmp.isNull() || im.isNull()) return;
+    dragOffset_ = offset;
     im = OnWhite(im.size(), WrkBmp, offset);
     Panel1->update();
 }
 
 void TForm1::EndDrag() {
     WrkBmp = QImage();
+    dragOffset_ = QPointF();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -629,8 +642,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         Panel1Paint();
         QPainter painter(Panel1);
-        painter.drawImage(0, 0, im);
-        if (WrkBmp.isNull()) Overlay.Paint(painter, DocView.view, Measure); // not while panning
+        if (const TJwDocument* doc = Docs.Current()) {
+            painter.drawImage(0, 0, im);
+            if (SheetFrameAction->isChecked()) {
+                painter.save();
+                painter.translate(dragOffset_); // with the picture while it is dragged
+                DrawSheetFrame(painter, DocView.view, PaperFrameOf(*doc, DocView.extents));
+                painter.restore();
+            }
+            if (WrkBmp.isNull()) Overlay.Paint(painter, DocView.view, Measure); // not while panning
+        } else {
+            DrawOpenHint(painter, Panel1->rect(),
+                         tr("図面を開くには、ファイルメニューの「開く」を選ぶか、"
+                            "図面のファイルをここへドロップしてください。"));
+        }
         return true;
     }
     if (const std::optional<bool> used = Input.PanelEvent(*event)) return *used;

@@ -49,7 +49,6 @@ public:
 
     static const QString kCaption;
     static const QString kPartialReadMessage;
-    static const QString kMissingFileMessage;
 
     TForm1(const TAppPaths& paths, TDocuments docs, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -107,7 +106,9 @@ public:
     QAction* MenuItem3 = nullptr;
     QMenu* RecentMenu = nullptr;
     QAction* RecentClear = nullptr; // rebuilt with the menu
-    TOutputMenu* Output = nullptr;  // print, PDF and DXF
+    QAction* SheetFrameAction =
+        nullptr;                   // checked: the panel outlines the sheet the drawing prints on
+    TOutputMenu* Output = nullptr; // print, PDF and DXF
     QRubberBand* Selection1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     std::unique_ptr<TViewActions> Actions; // View and Help menus, toolbar
@@ -180,6 +181,8 @@ private:
     bool closed_ = false;
     // The view RepBmp was drawn for.
     TViewState repView_;
+    // How far a drag has moved the picture.
+    QPointF dragOffset_;
     // Said after the status of the next render shown.
     QString renderNote_;
     std::optional<std::vector<TDrawingItem>> items_;

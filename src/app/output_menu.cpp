@@ -1,5 +1,6 @@
 #include "app/output_menu.h"
 
+#include "app/printer_setup.h"
 #include "common/file_utils.h"
 #include "dxf/dxf_export_settings.h"
 #include "export/document_dxf.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 const QStringList TOutputMenu::kDxfFilters = {
@@ -43,11 +45,13 @@ int DxfVersionOf(const QString& filter) {
 TOutputMenu::TOutputMenu(QMenu* fileMenu, QWidget* window, TContext context)
     : QObject(window), window_(window), context_(std::move(context)) {
     PrintAction = fileMenu->addAction(QStringLiteral("印刷(&P)..."));
+    PreviewAction = fileMenu->addAction(tr("印刷プレビュー(&V)..."));
     PdfAction = fileMenu->addAction(QStringLiteral("PDFに書き出し(&E)..."));
     DxfAction = fileMenu->addAction(QStringLiteral("DXFに書き出し(&D)..."));
     FitAction = fileMenu->addAction(QStringLiteral("用紙に合わせる(&T)"));
     FitAction->setCheckable(true);
     connect(PrintAction, &QAction::triggered, this, &TOutputMenu::PrintClick);
+    connect(PreviewAction, &QAction::triggered, this, &TOutputMenu::PreviewClick);
     connect(PdfAction, &QAction::triggered, this, &TOutputMenu::PdfClick);
     connect(DxfAction, &QAction::triggered, this, &TOutputMenu::DxfClick);
     PdfDialog = SaveDialog(window, QStringLiteral("pdf"), {QStringLiteral("PDF (*.pdf)")});
@@ -57,7 +61,7 @@ TOutputMenu::TOutputMenu(QMenu* fileMenu, QWidget* window, TContext context)
 
 void TOutputMenu::Update() {
     const bool open = context_.document() != nullptr;
-    for (QAction* a : {PrintAction, PdfAction, DxfAction})
+    for (QAction* a : {PrintAction, PreviewAction, PdfAction, DxfAction})
         a->setEnabled(open);
 }
 
@@ -81,9 +85,26 @@ void TOutputMenu::DxfClick() {
 
 void TOutputMenu::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted) return;
     Print(printer);
+}
+
+void TOutputMenu::PreviewClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    QPrintPreviewDialog dialog(&printer, window_);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { Print(*p); });
+    dialog.exec();
+}
+
+void TOutputMenu::SetUpPrinter(QPrinter& printer) const {
+    const TJwDocument* doc = context_.document();
+    if (!doc) return;
+    SetUpPrinterSheet(printer, PaperFrameOf(*doc, context_.view().extents),
+                      PrintSettingsOf(*doc).colour);
 }
 
 bool TOutputMenu::ExportPdf(const QString& fn) {
@@ -107,20 +128,16 @@ bool TOutputMenu::ExportDxf(const QString& fn, int version) {
     return false;
 }
 
-// The printer's sheet centred on the drawing's paper: at true scale a larger sheet shows margins
-// and a smaller one cuts the drawing at its edges, as a print at scale must; fitted, the
-// drawing fills the sheet.
+// The printer's sheet where the drawing's sheet is, at its print scale (PrinterFrame); fitted,
+// the drawing fills the sheet. The colours are the dialog's choice.
 void TOutputMenu::Print(QPrinter& printer) {
     const TJwDocument* doc = context_.document();
     if (!doc) return;
     const TDocumentView& v = context_.view();
     printer.setFullPage(true);
-    const TPaperFrame paper = PaperFrameOf(*doc, v.extents);
     const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    const double cx = (paper.x1 + paper.x2) / 2, cy = (paper.y1 + paper.y2) / 2;
-    const TPaperFrame frame{cx - sheet.width() / 2, cy - sheet.height() / 2, cx + sheet.width() / 2,
-                            cy + sheet.height() / 2};
-    DrawPage(*doc, v, printer, frame, PageScale());
+    DrawPage(*doc, v, printer, PrinterFrame(PaperFrameOf(*doc, v.extents), sheet), PageScale(),
+             ChosenColours(printer));
 }
 
 TPageScale TOutputMenu::PageScale() const {

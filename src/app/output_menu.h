@@ -15,9 +15,10 @@ class QWidget;
 class TJwDocument;
 struct TDocumentView;
 
-// The File menu's commands that take the open drawing elsewhere: print it, export it as PDF at
-// true scale (or fitted to the paper, as the check item says) and export it as DXF with the
-// version chosen in the save dialog. Each command is also callable with the dialog's answer, as
+// The File menu's commands that take the open drawing elsewhere: print it (the dialog and the
+// preview start on the drawing's sheet and colours), export it as PDF at true scale (or fitted
+// to the paper, as the check item says) and export it as DXF with the version chosen in the save
+// dialog. Each command is also callable with the dialog's answer, as
 // the dialogs call it, so that the commands run without a dialog.
 class TOutputMenu : public QObject {
     Q_OBJECT
@@ -42,8 +43,11 @@ public:
     bool ExportPdf(const QString& fn);
     bool ExportDxf(const QString& fn, int version);
     void Print(QPrinter& printer);
+    // The printer as the open drawing asks to be printed (printer_setup.h).
+    void SetUpPrinter(QPrinter& printer) const;
 
     QAction* PrintAction = nullptr;
+    QAction* PreviewAction = nullptr;
     QAction* PdfAction = nullptr;
     QAction* DxfAction = nullptr;
     QAction* FitAction = nullptr; // checked: the drawing is fitted to the paper
@@ -52,6 +56,7 @@ public:
 
 private:
     void PrintClick();
+    void PreviewClick();
     void PdfClick();
     void DxfClick();
     QString Suggested(const QString& ext) const;

@@ -25,3 +25,11 @@ QImage LastImageInView(const QImage& last, const TViewState& lastView, const TVi
                          (view.ViewY2 - lastView.ViewY2) * view.ViewScale);
     return OnWhite(size, last, offset, view.ViewScale / lastView.ViewScale);
 }
+
+void DrawOpenHint(QPainter& painter, const QRect& rect, const QString& hint) {
+    painter.fillRect(rect, Qt::white);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    const int margin = rect.width() / 10;
+    painter.drawText(rect.adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     hint);
+}

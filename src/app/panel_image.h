@@ -4,6 +4,9 @@
 #include <QPointF>
 #include <QSize>
 
+class QPainter;
+class QRect;
+class QString;
 struct TViewState;
 
 // What the panel shows while no render of its view is ready: a finished image moved, and scaled,
@@ -17,3 +20,6 @@ QImage OnWhite(QSize size, const QImage& src, QPointF offset, double k = 1);
 // resized from it (the top-left point kept), the image stays where it is.
 QImage LastImageInView(const QImage& last, const TViewState& lastView, const TViewState& view,
                        QSize size);
+
+// What the panel shows while no drawing is open: on white, hint centred and wrapped in rect.
+void DrawOpenHint(QPainter& painter, const QRect& rect, const QString& hint);

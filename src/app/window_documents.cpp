@@ -16,14 +16,23 @@ QString TWindowDocuments::CurFileName() const {
     return doc ? doc->DrawingInfo().CurFileName : QString();
 }
 
+int TWindowDocuments::KindOf(const QString& fn) const {
+    if (const int kind = JwFileKindOf(fn); kind != kJwNone) return kind;
+    if (!ExtOf(fn).isEmpty() || !FileThere(fn)) return kJwNone;
+    for (int kind = kJwJwc; kind <= kJwJws; ++kind) {
+        if (TJwDocument* doc = Document(kind); doc && doc->FileCheck(fn)) return kind;
+    }
+    return kJwNone;
+}
+
 TOpenResult TWindowDocuments::Open(const QString& fn) {
-    const TJwKind* kind = JwKindOf(fn);
-    TJwDocument* doc = kind ? Document(kind->kind) : nullptr;
+    const int kind = KindOf(fn);
+    TJwDocument* doc = Document(kind);
     if (!doc) return TOpenResult::Unrecognised;
     TOpenSteps steps;
     steps.beforeRead = [this, kind, &fn] {
         if (steps_.beforeChange) steps_.beforeChange();
-        JwType = kind->kind;
+        JwType = kind;
         RefFileOpen(fn);
         DataFree();
     };

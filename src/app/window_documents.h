@@ -33,8 +33,12 @@ public:
     // The file the open document was read from; "" while none is open.
     QString CurFileName() const;
 
-    // Opens fn into the document of its kind. An unknown extension, a kind without a document
-    // or a file that fails its kind's check changes nothing and gives Unrecognised.
+    // The kind fn is taken for: by its extension, and a file without one (file managers hand
+    // over the drawings they know by their first bytes) by the first document whose check
+    // accepts it; kJwNone for anything else.
+    int KindOf(const QString& fn) const;
+    // Opens fn into the document of its kind. A file of no kind, a kind without a document or a
+    // file that fails its kind's check changes nothing and gives Unrecognised.
     TOpenResult Open(const QString& fn);
     // Empties every document and lets them go, as the window closes.
     void Close();

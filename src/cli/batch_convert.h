@@ -19,7 +19,7 @@ struct TBatchConvert {
     int jobs = 1;
     bool force = false;
     bool progress = false; // a progress line on err (when it is a terminal)
-    QStringList options;   // given to the convert command of every drawing (--hide)
+    QStringList options;   // given to the convert command of every drawing
 };
 
 // The formats --to takes, in the order the help lists them.

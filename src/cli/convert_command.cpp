@@ -23,8 +23,10 @@
 namespace {
 
 const char kUsage[] =
-    "rurozu-cli convert [--version N | --dxf VER [DXF options] [--hide G-L,...]] IN OUT\n"
-    "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] FILE_OR_FOLDER...";
+    "rurozu-cli convert [--version N | --dxf VER [DXF options]] [--hide G-L,...] [--color|--mono] "
+    "IN OUT\n"
+    "       rurozu-cli convert --to FORMAT --out DIR [--jobs N] [--force] [--hide G-L,...] "
+    "[--color|--mono] FILE_OR_FOLDER...";
 
 // How a conversion writes: the drawing's own writer, the drawing upgraded to a JWW drawing or a
 // JWS figure, the DXF export, or the page that render draws.
@@ -161,13 +163,24 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
     return kExitOk;
 }
 
+// What convert hands on to the command that makes each output: the layers to hide and the
+// colours of a page.
+QStringList PassedOn(const QCommandLineParser& parser, const QCommandLineOption& colorOption,
+                     const QCommandLineOption& monoOption) {
+    QStringList options = HideArguments(parser);
+    if (parser.isSet(colorOption)) options << QStringLiteral("--color");
+    if (parser.isSet(monoOption)) options << QStringLiteral("--mono");
+    return options;
+}
+
 // The outputs that can leave layers out.
 const QStringList kHidingFormats = {QStringLiteral("pdf"), QStringLiteral("svg"),
                                     QStringLiteral("png"), QStringLiteral("dxf")};
 
 int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
           const QCommandLineOption& outOption, const QCommandLineOption& jobsOption,
-          const QCommandLineOption& forceOption, QTextStream& err) {
+          const QCommandLineOption& forceOption, const QCommandLineOption& colorOption,
+          const QCommandLineOption& monoOption, QTextStream& err) {
     TBatchConvert batch;
     batch.format = parser.value(toOption).toLower();
     batch.outDir = parser.value(outOption);
@@ -183,8 +196,14 @@ int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
                       err);
     if (batch.inputs.isEmpty())
         return UsageError(QStringLiteral("name the drawings or folders to convert"), kUsage, err);
-    batch.options = HideArguments(parser);
-    if (!batch.options.isEmpty() && !kHidingFormats.contains(batch.format))
+    batch.options = PassedOn(parser, colorOption, monoOption);
+    if (parser.isSet(colorOption) && parser.isSet(monoOption))
+        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
+    if ((parser.isSet(colorOption) || parser.isSet(monoOption)) && batch.format != u"pdf" &&
+        batch.format != u"svg")
+        return UsageError(QStringLiteral("--color and --mono are for --to pdf and svg"), kUsage,
+                          err);
+    if (!HideArguments(parser).isEmpty() && !kHidingFormats.contains(batch.format))
         return Refuse(QStringLiteral("--hide applies to PDF, SVG, PNG and DXF outputs"), err);
     bool ok = true;
     batch.jobs = parser.isSet(jobsOption) ? parser.value(jobsOption).toInt(&ok)
@@ -235,8 +254,13 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
         QStringLiteral("N"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replaces outputs that exist already."));
-    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
-                                        &toOption, &outOption, &jobsOption, &forceOption})
+    const QCommandLineOption colorOption(QStringLiteral("color"),
+                                         QStringLiteral("PDF and SVG pages in the print colours."));
+    const QCommandLineOption monoOption(QStringLiteral("mono"),
+                                        QStringLiteral("PDF and SVG pages in black and white."));
+    for (const QCommandLineOption* o :
+         {&dxfOption, &spaceOption, &joinOption, &dimOption, &toOption, &outOption, &jobsOption,
+          &forceOption, &colorOption, &monoOption})
         parser.addOption(*o);
     parser.addOption(HideOption());
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
@@ -246,7 +270,8 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (QString why; !ReadHiddenLayers(parser, output.hidden, why))
         return UsageError(why, kUsage, err);
     if (parser.isSet(toOption) || parser.isSet(outOption))
-        return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
+        return Batch(parser, toOption, outOption, jobsOption, forceOption, colorOption, monoOption,
+                     err);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(QStringLiteral("convert takes a drawing and an output file"), kUsage,
@@ -265,6 +290,9 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     output.write = conversion->write;
     if (!output.hidden.empty() && output.write != TWrite::Dxf && output.write != TWrite::Page)
         return Refuse(QStringLiteral("--hide applies to PDF, SVG, PNG and DXF outputs"), err);
+    if ((parser.isSet(colorOption) || parser.isSet(monoOption)) && output.write != TWrite::Page)
+        return UsageError(QStringLiteral("--color and --mono are for PDF and SVG pages"), kUsage,
+                          err);
     const bool dxf = output.write == TWrite::Dxf;
     const bool dxfOptions = parser.isSet(dxfOption) || parser.isSet(spaceOption) ||
                             parser.isSet(joinOption) || parser.isSet(dimOption);
@@ -297,8 +325,8 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!why.isEmpty()) return Refuse(why, err);
     // A page is what render writes of the drawing.
     if (output.write == TWrite::Page)
-        return RunRender(QStringList{QStringLiteral("render")} + HideArguments(parser) +
-                             QStringList{path, outPath},
+        return RunRender(QStringList{QStringLiteral("render")} +
+                             PassedOn(parser, colorOption, monoOption) + QStringList{path, outPath},
                          out, err);
     return Convert(kind, path, outPath, output, err);
 }

@@ -5,6 +5,7 @@
 #include "cli/jww_json.h"
 
 #include "render/jw_kinds.h"
+#include "render/render_session.h"
 
 #include <QCommandLineParser>
 
@@ -28,8 +29,10 @@ private:
     bool entities;
 };
 
-// Images are never written anywhere, only listed.
-void WriteInfo(const TJwKind& kind, const QString& path, bool entities, QTextStream& out) {
+// Images are never written anywhere, only listed. The result is what the check and the read
+// made of the file.
+TOpenResult WriteInfo(const TJwKind& kind, const QString& path, bool entities, QTextStream& out,
+                      QString& lastError) {
     const std::unique_ptr<TJwDocument> doc = kind.make(QString());
     JsonWriter w(out);
     w.BeginObject();
@@ -40,12 +43,15 @@ void WriteInfo(const TJwKind& kind, const QString& path, bool entities, QTextStr
         w.Key("read");
         w.Null();
         w.EndObject();
-        return;
+        return TOpenResult::Unrecognised;
     }
-    w.Field("read", doc->FileIn(path));
+    const bool read = doc->FileIn(path);
+    w.Field("read", read);
     KindMembers members(w, doc->GetMinMaxZahyo(), entities);
     doc->Accept(members);
     w.EndObject();
+    if (!read) lastError = doc->LastError();
+    return read ? TOpenResult::Complete : TOpenResult::Partial;
 }
 
 } // namespace
@@ -62,6 +68,16 @@ int RunInfo(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     const QString& path = files.constFirst();
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
-    WriteInfo(*JwKindOf(path), path, parser.isSet(entities), out);
+    const TJwKind& kind = *JwKindOf(path);
+    QString lastError;
+    const TOpenResult result = WriteInfo(kind, path, parser.isSet(entities), out, lastError);
+    out.flush(); // the description before the message about it
+    if (result == TOpenResult::Unrecognised) {
+        err << "rurozu-cli: " << path << " is not a " << kind.noun << " of a known version\n";
+        return kExitCannotOpen;
+    }
+    if (result == TOpenResult::Partial)
+        err << "rurozu-cli: warning: " << path << " is damaged (" << lastError
+            << "); described as far as it could be read\n";
     return kExitOk;
 }

@@ -141,17 +141,6 @@ QStringList HideArguments(const QCommandLineParser& parser) {
     return args;
 }
 
-TJwRender RenderJwFileHiding(const QString& fn, QSize size, const std::vector<int>& hidden) {
-    TJwRender r;
-    TJwFileUse& opened = r; // the image stays as use leaves it
-    opened = UseJwFile(fn, [&](const TJwDocument& doc, TDocumentView& v) {
-        v.view = TViewState::Fitted(size.width(), size.height(), v.extents);
-        HideLayers(v.att, hidden);
-        r.image = RenderDocument(doc, v);
-    });
-    return r;
-}
-
 bool ExportDocumentDxfHiding(const TJwDocument& doc, const std::vector<int>& hidden,
                              const QString& source, const QString& outPath, int version,
                              const TDxfExportSettings& settings, QString& error) {

@@ -31,9 +31,6 @@ bool ReadHiddenLayers(const QCommandLineParser& parser, std::vector<int>& layers
 // The parser's --hide options as arguments for another command, which hides the same layers.
 QStringList HideArguments(const QCommandLineParser& parser);
 
-// RenderJwFile with the layers hidden.
-TJwRender RenderJwFileHiding(const QString& fn, QSize size, const std::vector<int>& hidden);
-
 // The drawing as DXF, as ExportDocumentDxf writes it, with the layers turned off. Figures and
 // symbols keep no layer states in their DXF: hiding layers of them fails with error saying so.
 bool ExportDocumentDxfHiding(const TJwDocument& doc, const std::vector<int>& hidden,

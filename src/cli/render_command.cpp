@@ -8,10 +8,12 @@
 #include "render/jw_kinds.h"
 #include "render/layer_table.h"
 #include "render/render_session.h"
+#include "render/sheet_frame.h"
 #include "render/vector_page.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -20,8 +22,9 @@
 
 namespace {
 
-const char kUsage[] =
-    "rurozu-cli render [--size WxH] [--fit] [--hide G-L,...] FILE OUT.png|OUT.pdf|OUT.svg";
+const char kUsage[] = "rurozu-cli render [--size WxH] [--sheet-frame] [--hide G-L,...] FILE OUT.png\n"
+                      "       rurozu-cli render [--fit] [--color|--mono] [--hide G-L,...] FILE "
+                      "OUT.pdf|OUT.svg";
 const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 const QString kDefaultThumbnailSide = QStringLiteral("256");
@@ -120,13 +123,41 @@ TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
     return r;
 }
 
+// What a PNG shows besides the drawing fitted into its size.
+struct TPngChoices {
+    QSize size;
+    std::vector<int> hidden; // layers left out
+    bool sheetFrame = false; // the sheet the drawing prints on outlined, and fitted with it
+};
+
+TJwRender RenderPng(const QString& path, const TPngChoices& c) {
+    TJwRender r;
+    TJwFileUse& opened = r; // the image stays as use leaves it
+    opened = UseJwFile(path, [&r, &c](const TJwDocument& doc, TDocumentView& v) {
+        HideLayers(v.att, c.hidden);
+        const TPaperFrame sheet = PaperFrameOf(doc, v.extents);
+        TExtents shown = v.extents;
+        if (c.sheetFrame) {
+            shown = {std::min(shown.ExtX1, sheet.x1), std::min(shown.ExtY1, sheet.y1),
+                     std::max(shown.ExtX2, sheet.x2), std::max(shown.ExtY2, sheet.y2)};
+        }
+        v.view = TViewState::Fitted(c.size.width(), c.size.height(), shown);
+        r.image = RenderDocument(doc, v);
+        if (r.image.isNull() || !c.sheetFrame) return;
+        QPainter painter(&r.image);
+        DrawSheetFrame(painter, v.view, sheet);
+    });
+    return r;
+}
+
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
-                 TPageScale scale, const std::vector<int>& hidden, QTextStream& err) {
+                 TPageScale scale, TPageColours colours, const std::vector<int>& hidden,
+                 QTextStream& err) {
     bool saved = false;
     QString why;
     const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, TDocumentView& v) {
         HideLayers(v.att, hidden);
-        saved = SaveVectorPage(doc, v, outPath, format, scale, why);
+        saved = SaveVectorPage(doc, v, outPath, format, scale, why, colours);
     });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     return saved ? kExitOk : CannotWrite(outPath, why, err);
@@ -143,9 +174,17 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     const QCommandLineOption fitOption(
         QStringLiteral("fit"),
         QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
-    parser.addOption(sizeOption);
-    parser.addOption(fitOption);
-    parser.addOption(HideOption());
+    const QCommandLineOption colorOption(
+        QStringLiteral("color"),
+        QStringLiteral("PDF and SVG: in the print colours, whatever the drawing says."));
+    const QCommandLineOption monoOption(
+        QStringLiteral("mono"),
+        QStringLiteral("PDF and SVG: in black and white, whatever the drawing says."));
+    const QCommandLineOption sheetFrameOption(
+        QStringLiteral("sheet-frame"),
+        QStringLiteral("PNG: outline the sheet the drawing prints on."));
+    parser.addOptions(
+        {sizeOption, fitOption, colorOption, monoOption, sheetFrameOption, HideOption()});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -166,6 +205,16 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                           kUsage, err);
     std::vector<int> hidden;
     if (QString why; !ReadHiddenLayers(parser, hidden, why)) return UsageError(why, kUsage, err);
+    if (!vector && (parser.isSet(colorOption) || parser.isSet(monoOption)))
+        return UsageError(
+            QStringLiteral("--color and --mono are for PDF and SVG; a PNG shows the screen's pens"),
+            kUsage, err);
+    if (parser.isSet(colorOption) && parser.isSet(monoOption))
+        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
+    if (vector && parser.isSet(sheetFrameOption))
+        return UsageError(
+            QStringLiteral("--sheet-frame is for PNG; a PDF or SVG page is the sheet"), kUsage,
+            err);
     const QSize size = ParseSize(parser.value(sizeOption));
     if (!size.isValid())
         return UsageError(QStringLiteral("bad size \"%1\": give WxH, each 1..%2")
@@ -179,11 +228,16 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                           err);
     if (const QString why = WriteProblem(outPath); !why.isEmpty())
         return CannotWrite(outPath, why, err);
-    if (vector)
+    if (vector) {
+        const TPageColours colours = parser.isSet(colorOption)  ? TPageColours::Colour
+                                     : parser.isSet(monoOption) ? TPageColours::Mono
+                                                                : TPageColours::AsDrawing;
         return RenderVector(path, outPath, *vector,
                             parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
-                            hidden, err);
-    return SavePng(RenderJwFileHiding(path, size, hidden), size, path, outPath, err);
+                            colours, hidden, err);
+    }
+    const TPngChoices png{size, hidden, parser.isSet(sheetFrameOption)};
+    return SavePng(RenderPng(path, png), size, path, outPath, err);
 }
 
 int RunThumbnail(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {

@@ -38,7 +38,8 @@ class TgraAttribute {
 public:
     TgraAttribute();
     virtual ~TgraAttribute();
-    TgraAttribute(const TgraAttribute&) = delete;
+    // Only on purpose: a printed page starts from the window's table and sets its print pens.
+    explicit TgraAttribute(const TgraAttribute&) = default;
     TgraAttribute& operator=(const TgraAttribute&) = delete;
 
     void DataInit();

@@ -46,6 +46,10 @@ public:
 
     // A new empty drawing: the default header and tables; the entities are left alone.
     void DataDefaultSet();
+    // A new drawing's pens and line types (EntCol, EntLtp1..3), and its extended colours and
+    // line types (EntColS, EntLtpS).
+    void DefaultPenTables();
+    void DefaultExtendedTables();
     // Trims every array to its count and rebuilds the block tree; false when trimming failed.
     bool AddEntPost();
 

@@ -194,13 +194,21 @@ void TJwwData::DataDefaultSet() {
     EntLay.fill({2, 0, QString()}, kLayers);
     for (int i = 0; i < kLayers; i += 16)
         EntLay[i].aanLay = 3; // each group's write layer
+    DefaultPenTables();
+    EntMoj = DefaultMojiTypes();
+    DefaultExtendedTables();
+}
+
+void TJwwData::DefaultPenTables() {
     EntCol = QVector<TEntJwwColorNo>(std::begin(kPens), std::end(kPens));
     EntLtp1 = QVector<TEntJwwLineTypeNo>(std::begin(kPatterns), std::end(kPatterns));
     EntLtp2.clear();
     for (const auto& r : kRandomLines)
         EntLtp2.append({kRandomPattern, r[0], r[1], r[2], r[3]});
     EntLtp3 = QVector<TEntJwwLineTypeNo>(std::begin(kDoubleLength), std::end(kDoubleLength));
-    EntMoj = DefaultMojiTypes();
+}
+
+void TJwwData::DefaultExtendedTables() {
     EntColS = DefaultExtendedColors();
     EntLtpS = DefaultExtendedLineTypes();
 }

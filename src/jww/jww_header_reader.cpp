@@ -159,7 +159,11 @@ void TJwwReader::ReadViews() {
     in.F64(h.dRyougawaFukusenTomeDe);
 }
 
+// A file that ends before or inside the tables leaves the fields it did not reach as a new
+// drawing has them: a damaged drawing then draws what was read with sound pens and line types on
+// its usual background, where zeros would give black pens of no width on black.
 void TJwwReader::ReadPenTables() {
+    doc.DefaultPenTables();
     for (TEntJwwColorNo& c : doc.EntCol) {
         in.I32(c.aPenColor);
         in.I32(c.anPenWidth);
@@ -206,6 +210,7 @@ void TJwwReader::ReadSwitches() {
 
 void TJwwReader::ReadExtendedTables() {
     if (!Has(JwwFeature::ExtendedTables)) return;
+    doc.DefaultExtendedTables(); // as the pen tables, for a file that ends in these
     for (TEntJwwColorExNo& c : doc.EntColS) {
         in.I32(c.aPenColor);
         in.I32(c.anPenWidth);

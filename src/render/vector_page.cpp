@@ -33,7 +33,7 @@ constexpr int kPageDpis[] = {1270, 635, 254, 127};
 constexpr double kMaxPagePixels = 60000;
 
 int PageDpi(const TPaperFrame& frame) {
-    const double longSide = std::max(frame.Width(), frame.Height());
+    const double longSide = std::max(frame.PageWidth(), frame.PageHeight());
     for (int dpi : kPageDpis)
         if (longSide * dpi / kMmPerInch <= kMaxPagePixels) return dpi;
     return kPageDpis[std::size(kPageDpis) - 1];
@@ -64,20 +64,26 @@ TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents) {
         cx = x1 / 2 + x2 / 2;
         cy = y1 / 2 + y2 / 2;
     }
-    return {cx - paper.w / 2, cy - paper.h / 2, cx + paper.w / 2, cy + paper.h / 2};
+    const TPrintSettings print = PrintSettingsOf(doc);
+    cx += print.originX;
+    cy += print.originY;
+    return {cx - paper.w / 2, cy - paper.h / 2, cx + paper.w / 2, cy + paper.h / 2, print.scale};
 }
 
 void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
-              const TPaperFrame& frame, TPageScale scale) {
+              const TPaperFrame& frame, TPageScale scale, TPageColours colours) {
     const double pixelsPerMm = page.logicalDpiX() / kMmPerInch;
     TViewState view;
-    view.ViewW = frame.Width() * pixelsPerMm;
-    view.ViewH = frame.Height() * pixelsPerMm;
+    view.ViewW = frame.PageWidth() * pixelsPerMm;
+    view.ViewH = frame.PageHeight() * pixelsPerMm;
     if (scale == TPageScale::Fit)
         view.ViewFit(v.extents, 0, 0, 1);
     else
-        view.SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2, pixelsPerMm);
-    DrawView(page, v.att, view, [&doc, &v](TGraph2& g) { doc.GLDrawALL(g, v.refVars); });
+        view.SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2,
+                           pixelsPerMm * frame.scale);
+    TgraAttribute att(v.att);
+    SetPrintPens(att, PrintsInColour(colours, PrintSettingsOf(doc)));
+    DrawView(page, att, view, [&doc, &v](TGraph2& g) { doc.GLDrawALL(g, v.refVars); });
 }
 
 std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
@@ -88,7 +94,7 @@ std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
 }
 
 QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
-                      TPageScale scale) {
+                      TPageScale scale, TPageColours colours) {
     const TPaperFrame frame = PaperFrameOf(doc, v.extents);
     const int dpi = PageDpi(frame);
     const QString title = NameOf(doc.DrawingInfo().CurFileName);
@@ -101,26 +107,26 @@ QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFor
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("rurozu"));
         // As given: a fuzzy match would take a standard size a little off the paper.
-        const QPageSize size(QSizeF(frame.Width(), frame.Height()), QPageSize::Millimeter,
+        const QPageSize size(QSizeF(frame.PageWidth(), frame.PageHeight()), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
         if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()))) return {};
-        DrawPage(doc, v, pdf, frame, scale);
+        DrawPage(doc, v, pdf, frame, scale, colours);
     } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setResolution(dpi);
         svg.setTitle(title);
-        const QSizeF pixels = QSizeF(frame.Width(), frame.Height()) * (dpi / kMmPerInch);
+        const QSizeF pixels = QSizeF(frame.PageWidth(), frame.PageHeight()) * (dpi / kMmPerInch);
         svg.setSize(pixels.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), pixels));
-        DrawPage(doc, v, svg, frame, scale);
+        DrawPage(doc, v, svg, frame, scale, colours);
     }
     return bytes;
 }
 
 bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
-                    TVectorFormat format, TPageScale scale, QString& error) {
-    const QByteArray bytes = VectorPage(doc, v, format, scale);
+                    TVectorFormat format, TPageScale scale, QString& error, TPageColours colours) {
+    const QByteArray bytes = VectorPage(doc, v, format, scale, colours);
     if (bytes.isEmpty()) {
         error = QStringLiteral("cannot make the page");
         return false;

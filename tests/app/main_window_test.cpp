@@ -32,8 +32,8 @@ TEST_F(MainWindowTest, ControlsReadAsJwcadUsersKnowThem) {
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("表示(&V)"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
-    // open, recent files, separator, print, PDF, DXF, fit, separator, exit
-    ASSERT_EQ(menus[0]->menu()->actions().size(), 9);
+    // open, recent files, separator, print, preview, PDF, DXF, fit, separator, exit
+    ASSERT_EQ(menus[0]->menu()->actions().size(), 10);
     EXPECT_EQ(form->MenuItem2->text(), QStringLiteral("開く(&O)..."));
     EXPECT_EQ(form->RecentMenu->title(), QStringLiteral("最近使ったファイル(&R)"));
     EXPECT_EQ(form->RecentClear->text(), QStringLiteral("一覧を消去"));
@@ -152,9 +152,17 @@ struct ExtensionCase {
 
 TEST_F(MainWindowTest, ExtensionChoosesTheDocument) {
     const ExtensionCase cases[] = {
-        {"a.jww", TForm1::JwJww}, {"b.JwW", TForm1::JwJww},  {"c.JWC", TForm1::JwJwc},
-        {"d.jwk", TForm1::JwJwk}, {"e.Jws", TForm1::JwJws},  {"f.txt", TForm1::JwNone},
-        {"g.jw", TForm1::JwNone}, {"noext", TForm1::JwNone}, {"h.jww.bak", TForm1::JwNone},
+        {"a.jww", TForm1::JwJww},
+        {"b.JwW", TForm1::JwJww},
+        {"c.JWC", TForm1::JwJwc},
+        {"d.jwk", TForm1::JwJwk},
+        {"e.Jws", TForm1::JwJws},
+        {"f.txt", TForm1::JwNone},
+        {"g.jw", TForm1::JwNone},
+        {"h.jww.bak", TForm1::JwNone},
+        // Without an extension the first document whose check accepts the file takes it; the
+        // stand-ins accept everything, so the first kind does.
+        {"noext", TForm1::JwJwc},
     };
     const char* names[] = {"", "jwc", "jwk", "jww", "jws"};
     for (const ExtensionCase& c : cases) {
@@ -172,6 +180,25 @@ TEST_F(MainWindowTest, ExtensionChoosesTheDocument) {
             EXPECT_EQ(form->windowTitle(), "Rurozu - " + fn);
         }
     }
+}
+
+// The panel of an empty window tells how to open a drawing; once one is open it shows the drawing
+// (the stand-in draws nothing on the white background).
+TEST_F(MainWindowTest, EmptyWindowSaysHowToOpenADrawing) {
+    auto form = MakeForm();
+    form->resize(640, 480);
+    const auto darkPixels = [&form] {
+        const QImage panel = form->Panel1->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                n += qGray(panel.pixel(x, y)) < 160;
+        return n;
+    };
+    EXPECT_GT(darkPixels(), 50);
+    form->JwFileOpen(MakeFile("plan.jww"));
+    form->FinishRender();
+    EXPECT_EQ(darkPixels(), 0);
 }
 
 TEST_F(MainWindowTest, OpeningEmptiesEveryDocumentBeforeReading) {

@@ -104,4 +104,49 @@ TEST_F(OutputMenuTest, PrintsOnThePrintersSheet) {
     }
 }
 
+// The print dialog and the preview start on the drawing's sheet, A3 landscape for the plan, and
+// in black and white, as the plan asks; the colour mode chosen there decides the colours.
+TEST_F(OutputMenuTest, ThePrinterStartsAsTheDrawingAsks) {
+    auto form = OpenPlan();
+    EXPECT_TRUE(form->Output->PreviewAction->isEnabled());
+    QPrinter printer(QPrinter::HighResolution);
+    form->Output->SetUpPrinter(printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.colorMode(), QPrinter::GrayScale);
+
+    QByteArray pages[2];
+    for (const QPrinter::ColorMode mode : {QPrinter::GrayScale, QPrinter::Color}) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = tmp.filePath(mode == QPrinter::Color ? "colour.pdf" : "mono.pdf");
+        printer.setOutputFileName(pdf);
+        printer.setColorMode(mode);
+        form->Output->Print(printer);
+        pages[mode == QPrinter::Color] = FileContents(pdf);
+        EXPECT_TRUE(
+            pages[mode == QPrinter::Color].contains("/MediaBox [0 0 1191.000000 842.000000]"));
+    }
+    EXPECT_NE(pages[0], pages[1]);
+}
+
+// The View menu's sheet frame outlines the sheet on the panel, in the frame's own colour.
+TEST_F(OutputMenuTest, TheWindowShowsTheSheetFrame) {
+    auto form = OpenPlan();
+    form->resize(640, 480);
+    form->dispBai(0, 0, 1);
+    form->FinishRender();
+    EXPECT_EQ(form->SheetFrameAction->text(), QStringLiteral("用紙枠を表示(&S)"));
+    const auto framePixels = [&form] {
+        const QImage panel = form->Panel1->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                n += panel.pixel(x, y) == qRgb(0, 120, 215);
+        return n;
+    };
+    EXPECT_EQ(framePixels(), 0);
+    form->SheetFrameAction->setChecked(true);
+    EXPECT_GT(framePixels(), 200);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/recent_files.h"
 #include "form_fixture.h"
 
+#include "app/open_problem.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -156,7 +158,7 @@ TEST_F(RecentFilesTest, ChoosingAnEntryOpensItOrDropsItWhenGone) {
     log.clear();
     Entry(*form, 2)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(form->messages, QStringList({TForm1::kMissingFileMessage + gone}));
+    EXPECT_EQ(form->messages, QStringList({TOpenProblem::Message(gone, TForm1::JwJws)}));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(form->Docs.JwType, TForm1::JwJww);
     EXPECT_EQ(form->RecentFiles.Files(), QStringList({plan, site}));

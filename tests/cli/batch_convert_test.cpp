@@ -115,6 +115,23 @@ TEST_F(BatchConvertTest, WhatItRefuses) {
     EXPECT_TRUE(err.contains("--jobs takes")) << qPrintable(err);
     EXPECT_EQ(Run({"--to", "dxf", kExamples}, err), 2);
     EXPECT_TRUE(err.contains("--to and --out go together")) << qPrintable(err);
+    EXPECT_EQ(Run({"--to", "dxf", "--out", Path("o"), "--mono", kExamples}, err), 2);
+    EXPECT_TRUE(err.contains("--color and --mono are for --to pdf and svg")) << qPrintable(err);
+    EXPECT_EQ(Run({"--to", "pdf", "--out", Path("o"), "--color", "--mono", kExamples}, err), 2);
+    EXPECT_TRUE(err.contains("not both")) << qPrintable(err);
+}
+
+// The sample plan prints in black and white; --color gives its pages the print colours (pen 1
+// is a dark cyan).
+TEST_F(BatchConvertTest, PagesInColourOnRequest) {
+    Copy("floor_plan.jww", "in/plan.jww");
+    const QByteArray cyan = "stroke=\"#00a0a0\"";
+    QString err;
+    ASSERT_EQ(Run({"--to", "svg", "--out", Path("mono"), Path("in")}, err), 0) << qPrintable(err);
+    EXPECT_FALSE(FileContents(Path("mono/plan.svg")).contains(cyan));
+    ASSERT_EQ(Run({"--to", "svg", "--out", Path("colour"), "--color", Path("in")}, err), 0)
+        << qPrintable(err);
+    EXPECT_TRUE(FileContents(Path("colour/plan.svg")).contains(cyan));
 }
 
 } // namespace

@@ -226,6 +226,7 @@ TEST_F(InfoCommandTest, DamagedDrawingKeepsWhatWasRead) {
 
     const InfoResult r = Info({QStringLiteral("--entities"), path});
     EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.contains("is damaged (File I/O Error)")) << qPrintable(r.err);
     EXPECT_EQ(r.json["check"], true);
     EXPECT_EQ(r.json["read"], false);
     EXPECT_EQ(r.json["counts"]["line"], 2);
@@ -234,11 +235,15 @@ TEST_F(InfoCommandTest, DamagedDrawingKeepsWhatWasRead) {
     EXPECT_EQ(ents[1]["start_x"], 2.0);
 }
 
+// A file that is not a drawing of its kind: the check is described, the reason said and the
+// exit code is not 0.
 TEST_F(InfoCommandTest, ForeignFileFailsTheCheckOnly) {
     const QString path = Path(QStringLiteral("NOT.JWW"));
     ASSERT_TRUE(JwwTestWriter().Raw("JwsData.").I32(700).Save(path));
     const InfoResult r = Info({QStringLiteral("--entities"), path});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("NOT.JWW is not a JWW drawing of a known version"))
+        << qPrintable(r.err);
     EXPECT_EQ(r.json,
               QJsonObject({{"format", "jww"}, {"check", false}, {"read", QJsonValue::Null}}));
 }

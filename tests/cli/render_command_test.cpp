@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include "../jww/jww_test_support.h"
+#include "common/file_utils.h"
 #include "quiet_command.h"
 #include "support/file_contents.h"
 
@@ -172,6 +173,9 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
         {{drawing, out, size, "640x480x2"}, 2, "bad size"},
         {{drawing, out, "--scale", "2"}, 2, "Unknown option"},
         {{drawing, out, "--fit"}, 2, "--fit is for PDF and SVG"},
+        {{drawing, out, "--mono"}, 2, "--color and --mono are for PDF and SVG"},
+        {{drawing, Path("a.pdf"), "--color", "--mono"}, 2, "give --color or --mono, not both"},
+        {{drawing, Path("a.svg"), "--sheet-frame"}, 2, "--sheet-frame is for PNG"},
         {{drawing, Path("a.pdf"), size, "64x48"}, 2, "--size is for PNG"},
         {{drawing, Path("no/such/folder/a.svg")},
          1,
@@ -190,6 +194,71 @@ TEST_F(RenderCommandTest, RefusalsLeaveTheOutputAlone) {
     }
     EXPECT_EQ(FileContents(drawing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
+}
+
+// A page prints as the drawing asks unless --color or --mono says otherwise; the SVG tells the
+// page's size (the A4 sheet at the print scale of one half) and the colour of the strokes (pen
+// 1 prints cyan in colour, black in black and white).
+TEST_F(RenderCommandTest, PagesPrintAsTheDrawingAsksUnlessTold) {
+    const auto drawing = [this](int colourPrint) {
+        TJwwData d;
+        d.DataDefaultSet();
+        d.Enthd.nZumen = 4;
+        d.Enthd.dPrtBairitsu = 0.5;
+        d.Enthd.nColorPrint = colourPrint;
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 1, 1, 0, 0, 0, -40, 0, 40));
+        EXPECT_TRUE(d.AddEntPost());
+        const QString path = Path(QStringLiteral("print%1.jww").arg(colourPrint));
+        EXPECT_TRUE(d.FileOut(path, 700)) << qPrintable(d.LastError);
+        return path;
+    };
+    const QString mono = drawing(0), colour = drawing(1);
+    const struct {
+        QString path;
+        QStringList options;
+        bool cyan;
+    } rows[] = {
+        {mono, {}, false},
+        {colour, {}, true},
+        {mono, {QStringLiteral("--color")}, true},
+        {colour, {QStringLiteral("--mono")}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(NameOf(row.path) + ' ' + row.options.join(' ')));
+        const QString svg = Path(QStringLiteral("page.svg"));
+        const QuietCommandResult r = Render(QStringList{row.path, svg} + row.options);
+        ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+        const QByteArray page = FileContents(svg);
+        EXPECT_TRUE(page.contains("width=\"148.5mm\" height=\"105mm\"")) << page.left(400).data();
+        EXPECT_EQ(page.contains("stroke=\"#00ffff\""), row.cyan);
+        EXPECT_EQ(page.contains("stroke=\"#000000\""), !row.cyan);
+    }
+}
+
+// --sheet-frame outlines the sheet the drawing prints on, in the frame's own colour: here an A4
+// sheet inside the view of a line that runs past its corners.
+TEST_F(RenderCommandTest, SheetFrameOutlinesTheSheet) {
+    TJwwData d;
+    d.DataDefaultSet();
+    d.Enthd.nZumen = 4;
+    ASSERT_TRUE(d.AddEntLine(0, 0, 0, 2, 1, 0, 0, -200, -150, 200, 150));
+    ASSERT_TRUE(d.AddEntPost());
+    const QString drawing = Path(QStringLiteral("long.jww"));
+    ASSERT_TRUE(d.FileOut(drawing, 700)) << qPrintable(d.LastError);
+    const auto framePixels = [&](const QStringList& options) {
+        const QString png = Path(QStringLiteral("frame.png"));
+        const QuietCommandResult r =
+            Render(QStringList{drawing, png, QStringLiteral("--size=320x240")} + options);
+        EXPECT_EQ(r.code, 0) << qPrintable(r.err);
+        const QImage image(png);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 120, 215);
+        return n;
+    };
+    EXPECT_EQ(framePixels({}), 0);
+    EXPECT_GT(framePixels({QStringLiteral("--sheet-frame")}), 100);
 }
 
 // The real program, as a script on a server runs it: no display, no desktop session.

@@ -1,4 +1,5 @@
 #include "jww_test_support.h"
+#include "support/file_contents.h"
 
 #include <QDir>
 
@@ -108,6 +109,40 @@ TEST_F(JwwDamageTest, AFileCutAtEveryOffset) {
 
 // Counts beyond what the rest of the file could hold size nothing beyond it; the read fails
 // and keeps what is there.
+// A file that ends inside the printer pens keeps the pens it holds and gives the others, and the
+// line types and extended tables it never reached, as a new drawing has them: never zeros,
+// which would draw black pens of no width on a black background.
+TEST_F(JwwDamageTest, TablesTheReadDidNotReachAreANewDrawings) {
+    TJwwData fresh;
+    fresh.DataDefaultSet();
+    TJwwData d;
+    d.DataDefaultSet();
+    for (int p = 1; p < 10; ++p) { // 0 is the background
+        d.EntCol[p].aPenColor = 0x00CD0000 + p;
+        d.EntCol[p].aPrtPenColor = 0x00AB0000 + p;
+    }
+    d.EntLtp1[0].alLType = 0x0F0F0F0F;
+    const QByteArray whole = FileContents(Save(d));
+    // Print pen 4 is the last one the cut file holds whole: colour, width and point radius.
+    const QByteArray pen4("\x04\x00\xAB\x00", 4);
+    const qsizetype at = whole.indexOf(pen4);
+    ASSERT_GT(at, 0);
+    EXPECT_FALSE(Read(JwwTestWriter().Raw(whole.left(at + 16))));
+
+    for (int p = 1; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(doc.EntCol[p].aPenColor, 0x00CD0000 + p);
+        EXPECT_EQ(doc.EntCol[p].aPrtPenColor,
+                  p <= 4 ? 0x00AB0000 + p : fresh.EntCol[p].aPrtPenColor);
+        EXPECT_EQ(doc.EntCol[p].anPrtPenWidth, fresh.EntCol[p].anPrtPenWidth);
+    }
+    EXPECT_EQ(doc.EntLtp1[0].alLType, fresh.EntLtp1[0].alLType);
+    EXPECT_EQ(doc.EntLtp2[4].anPrtRandSenWide, fresh.EntLtp2[4].anPrtRandSenWide);
+    ASSERT_EQ(doc.EntColS.size(), 257);
+    EXPECT_EQ(doc.EntColS[13].aPrtPenColor, fresh.EntColS[13].aPrtPenColor);
+    EXPECT_EQ(doc.EntLtpS[15].anUDLTypeSegment, fresh.EntLtpS[15].anUDLTypeSegment);
+}
+
 TEST_F(JwwDamageTest, AbsurdCounts) {
     JwwTestWriter list(600);
     list.Header(TJwwData()).Count(0xFFFFFFFFu).Line(MakeLine(1)).Line(MakeLine(2));

@@ -53,4 +53,40 @@ TEST_F(SampleDrawingTest, OpensCompletely) {
     }
 }
 
+// A sample cut short draws what was read on its usual background, with sound pens: the tables
+// the read did not reach take the kind's defaults. Cuts run from inside the header through the
+// entities; past the middle of each sample its first entities are read, and the picture is never
+// all one colour.
+TEST_F(SampleDrawingTest, CutShortDrawsWhatWasReadOnWhite) {
+    const QSize size(160, 120);
+    const QRgb white = qRgb(255, 255, 255);
+    for (const Sample& sample : kSamples) {
+        const QByteArray whole = FileContents(SamplePath(sample));
+        const QString cutPath =
+            Path(QStringLiteral("cut") +
+                 QLatin1String(sample.file).mid(QLatin1String(sample.file).indexOf('.')));
+        for (int step = 1; step < 40; ++step) {
+            const qsizetype cut = whole.size() * step / 40;
+            SCOPED_TRACE(
+                QStringLiteral("%1 cut to %2 bytes").arg(sample.file).arg(cut).toStdString());
+            ASSERT_TRUE(JwwTestWriter().Raw(whole.left(cut)).Save(cutPath));
+            QImage image;
+            const TJwFileUse r = UseJwFile(cutPath, [&](const TJwDocument& doc, TDocumentView& v) {
+                v.view = TViewState::Fitted(size.width(), size.height(), v.extents);
+                image = RenderDocument(doc, v);
+            });
+            if (r.result == TOpenResult::Unrecognised) continue; // too short to be recognised
+            ASSERT_FALSE(image.isNull());
+            int whitePixels = 0, otherPixels = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    (image.pixel(x, y) == white ? whitePixels : otherPixels) += 1;
+            EXPECT_GT(whitePixels, otherPixels);
+            if (step >= 20) {
+                EXPECT_GT(otherPixels, 0);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -154,13 +154,14 @@ double InkMiddle(const QImage& pixels) {
 class VectorFilesTest : public TempFolderTest {};
 
 TEST_F(VectorFilesTest, TheSampleReadsBackAtItsPaperSizeWithItsLinesAndTexts) {
-    // The back of the sofa runs from y = -52 to -12 at x = -83 paper millimetres: on the A3 page
-    // around the origin, 127 mm from the left edge. Around it, 3 mm of nothing but it.
-    const QRectF aroundSofa(124, 179.5, 6, 1);
-    const double sofaX = 127 - aroundSofa.left();
+    // The back of the sofa runs from y = -42 to -2 at x = -141 paper millimetres: on the A3 page
+    // around the origin, 69 mm from the left edge. Around it, 3 mm of nothing but it.
+    const QRectF aroundSofa(66, 179.5, 6, 1);
+    const double sofaX = 69 - aroundSofa.left();
     const QStringList rooms = {QStringLiteral("リビング"), QStringLiteral("ダイニング・キッチン"),
                                QStringLiteral("寝室"), QStringLiteral("浴室")};
-    const QString belowThePaper = QStringLiteral("S=1/50");
+    // The title block and its photo lie on the sheet with the plan.
+    const QString titleBlock = QStringLiteral("S=1/50");
     const struct {
         const PageReader& reader;
         TPageScale scale;
@@ -189,8 +190,8 @@ TEST_F(VectorFilesTest, TheSampleReadsBackAtItsPaperSizeWithItsLinesAndTexts) {
         const QString text = row.reader.text(file);
         for (const QString& room : rooms)
             EXPECT_TRUE(text.contains(room)) << qPrintable(room);
-        EXPECT_EQ(text.contains(belowThePaper), fit);
-        EXPECT_EQ(row.reader.pictures(file), fit ? 1 : 0);
+        EXPECT_TRUE(text.contains(titleBlock));
+        EXPECT_EQ(row.reader.pictures(file), 1);
         if (!fit) {
             EXPECT_NEAR(InkMiddle(row.reader.pixels(file, aroundSofa)), sofaX, 0.05);
         }

@@ -7,6 +7,8 @@
 #include "render/render_session.h"
 
 #include "../jww/jww_test_support.h"
+#include "common/file_utils.h"
+#include "graphics/gra_attribute.h"
 #include "graphics/view_state.h"
 
 #include <QImage>
@@ -136,6 +138,96 @@ TEST_F(VectorPageTest, ThePageIgnoresTheCallersView) {
         v.view.SetViewCentre(7, 8, 2);
         EXPECT_EQ(page(doc, v), unviewed);
     });
+}
+
+// The page as the drawing asks to be printed: its sheet centred on its print origin, at its print
+// scale, in black and white while its colour print is off and in its print colours while it is
+// on; the user's choice overrides the drawing's. The line is pen 1, whose print colour is cyan.
+TEST_F(VectorPageTest, PrintsWithTheDrawingsOriginScaleAndColours) {
+    const auto drawing = [this](int colourPrint) {
+        TJwwData d;
+        d.DataDefaultSet();
+        d.Enthd.nZumen = 4; // A4, 297 x 210
+        d.Enthd.DPPrtGenten_x = 20;
+        d.Enthd.DPPrtGenten_y = 10;
+        d.Enthd.dPrtBairitsu = 0.5;
+        d.Enthd.nColorPrint = colourPrint;
+        EXPECT_TRUE(d.AddEntLine(0, 0, 0, 1, 1, 0, 0, 50, -40, 50, 40));
+        EXPECT_TRUE(d.AddEntPost());
+        return Save(d, QStringLiteral("print%1.jww").arg(colourPrint));
+    };
+    const QString mono = drawing(0), colour = drawing(1);
+    const struct {
+        QString path;
+        TPageColours choice;
+        bool cyan;
+    } rows[] = {
+        {mono, TPageColours::AsDrawing, false},
+        {colour, TPageColours::AsDrawing, true},
+        {mono, TPageColours::Colour, true},
+        {colour, TPageColours::Mono, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, choice %2")
+                         .arg(NameOf(row.path))
+                         .arg(int(row.choice))
+                         .toStdString());
+        QImage page;
+        UseJwFile(row.path, [&](const TJwDocument& doc, TDocumentView& v) {
+            const TPaperFrame frame = PaperFrameOf(doc, v.extents);
+            EXPECT_DOUBLE_EQ(frame.x1, 20 - 148.5);
+            EXPECT_DOUBLE_EQ(frame.y2, 10 + 105);
+            EXPECT_DOUBLE_EQ(frame.scale, 0.5);
+            // Half the paper's size, at kPixelsPerMm.
+            page = QImage(1485, 1050, QImage::Format_ARGB32_Premultiplied);
+            page.setDotsPerMeterX(int(kPixelsPerMm * 1000));
+            page.setDotsPerMeterY(int(kPixelsPerMm * 1000));
+            DrawPage(doc, v, page, frame, TPageScale::TrueScale, row.choice);
+        });
+        // x = 50 lies (50 - x1) / 2 = 89.25 mm from the page's left edge; y from -40 to 40 lies
+        // 37.5 to 77.5 mm from its top.
+        EXPECT_TRUE(InkAt(page, 89.25, 40));
+        EXPECT_TRUE(InkAt(page, 89.25, 75));
+        EXPECT_FALSE(InkAt(page, 89.25, 35));
+        EXPECT_FALSE(InkAt(page, 89.25, 80));
+        EXPECT_EQ(page.pixel(5, 5), qRgb(255, 255, 255)); // white paper
+        // Across the line: the full colour where it covers a pixel, and no tint of the other.
+        bool black = false, cyan = false;
+        for (int x = 885; x <= 900; ++x) {
+            const QRgb c = page.pixel(x, 570);
+            black = black || (qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60);
+            cyan = cyan || (qGreen(c) - qRed(c) > 60 && qBlue(c) - qRed(c) > 60);
+        }
+        EXPECT_EQ(cyan, row.cyan);
+        EXPECT_EQ(black, !row.cyan);
+    }
+}
+
+// On paper a white pen would vanish: in colour it prints black; in black and white every pen
+// that is not white prints black, the white one stays white.
+TEST(PrintPensTest, ThresholdsOfColourAndBlackAndWhite) {
+    const struct {
+        Cardinal pen;
+        Cardinal colour, mono;
+    } rows[] = {
+        {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF},
+        {0xFF00FFFF, 0xFF00FFFF, 0xFF000000},
+        {0xFFFEFEFE, 0xFFFEFEFE, 0xFF000000},
+        {0xFF000000, 0xFF000000, 0xFF000000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pen);
+        for (const bool colourPrint : {true, false}) {
+            TgraAttribute att;
+            att.SetBackColor(1); // the screen's black background is no paper's
+            att.SetAttrCol(1, row.pen);
+            att.SetAttrCol(101, row.pen);
+            SetPrintPens(att, colourPrint);
+            EXPECT_EQ(att.GetBackColor(), 0xFFFFFFFF);
+            EXPECT_EQ(att.GetAttrColcol(1), colourPrint ? row.colour : row.mono);
+            EXPECT_EQ(att.GetAttrColcol(101), colourPrint ? row.colour : row.mono);
+        }
+    }
 }
 
 } // namespace
