@@ -37,6 +37,7 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
 

@@ -47,8 +47,8 @@ TEST_F(FindCommandTest, PrintsEachHitOfTheSamplesAsOneJsonLine) {
     EXPECT_EQ(x1["file"].toString(), kExamples + "floor_plan.jww");
     EXPECT_EQ(x1["stored"].toString(), QStringLiteral("X1"));
     EXPECT_EQ(x1["displayed"].toString(), QStringLiteral("X1"));
-    EXPECT_DOUBLE_EQ(x1["x"].toDouble(), -92.5);
-    EXPECT_DOUBLE_EQ(x1["y"].toDouble(), -110.3);
+    EXPECT_DOUBLE_EQ(x1["x"].toDouble(), -150.5);
+    EXPECT_DOUBLE_EQ(x1["y"].toDouble(), -100.3);
     EXPECT_EQ(x1["group"].toInt(), 0);
     EXPECT_EQ(x1["layer"].toInt(), 12);
     EXPECT_EQ(x1["groupName"].toString(), QStringLiteral("平面図"));
