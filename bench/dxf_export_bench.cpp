@@ -6,7 +6,7 @@
 #include "million_drawing.h"
 #include "process_memory.h"
 
-#include "dxf/jww_dxf_export.h"
+#include "export/jww_dxf_export.h"
 #include "jww/jww_data.h"
 
 #include <benchmark/benchmark.h>

@@ -54,7 +54,7 @@ TDXFmodel& TheModel(int version) {
     for (int d = 0; d < kDefinitions; ++d) {
         const int b = model.AddBlockDef(QStringLiteral("部品%1").arg(d), d);
         for (int l = 0; l < 5; ++l)
-            model.AddBlockLine(b, 0, layer, 0, 0, 0, 0, l, 10, l);
+            model.AddLine(TDxfOwner::Block(b), layer, 0, 0, 0, 0, l, 10, l);
     }
     for (int i = 0; i < kEntities; ++i)
         AddEntity(model, i, layer);
@@ -73,9 +73,10 @@ void BM_SaveDXF(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         AllocationCount::Start();
-        const bool ok = model.SaveDXF(QString(), path);
+        QString error;
+        const bool ok = model.SaveDXF(QString(), path, &error);
         allocations = AllocationCount::Stop();
-        if (!ok) state.SkipWithError(model.SaveError().toStdString().c_str());
+        if (!ok) state.SkipWithError(error.toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -62,14 +63,14 @@ int TDxfFileWriter::HandlesOf(const TDXF_Ellipse& e) const {
 }
 
 template <class F>
-void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
-                                  bool inBlock, F f) {
-    const auto visit = [&](auto& list, int no) {
+void TDxfFileWriter::ForEachTaken(const TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+                                  bool inBlock, F f) const {
+    const auto visit = [&](const auto& list, int no) {
         if (no < 0 || no >= list.size()) return;
-        auto& r = list[no];
-        if (Taken(r.spc, sel)) f(r);
+        const auto& r = list[no];
+        if (Taken(r.spc, sel)) f(r, no);
     };
-    for (const TDXF_EntNo& n : std::as_const(e.No).sliced(first, last - first)) {
+    for (const TDXF_EntNo& n : e.No.sliced(first, last - first)) {
         switch (n.tp) {
         case 1:
             visit(e.Line, n.no);
@@ -116,25 +117,41 @@ void TDxfFileWriter::ForEachTaken(TDXF_Entities& e, qsizetype first, qsizetype l
     }
 }
 
-int TDxfFileWriter::EntityHandles(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
-                                  bool inBlock) {
+int TDxfFileWriter::EntityHandles(const TDXF_Entities& e, int sel, bool inBlock) const {
     int n = 0;
-    ForEachTaken(e, first, last, sel, inBlock, [&](const auto& r) { n += HandlesOf(r); });
+    ForEachTaken(e, 0, e.No.size(), sel, inBlock, [&](const auto& r, int) { n += HandlesOf(r); });
     return n;
+}
+
+int TDxfFileWriter::WrittenImageFile(const TDXF_Image& e) const {
+    if (r12_ || IsBlankStr(e.fna)) return -1;
+    return m_.GetFList(e.fna);
 }
 
 // The entities of the drawing are most of a file. They are formatted in batches, a long list on
 // two threads, each with a writer of its own, and written in order. Every entity uses a fixed
-// number of handles, so each batch knows its first handle before any is formatted.
-void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner, bool inBlock) {
+// number of handles, so each batch knows its first handle before any is formatted; this thread
+// numbers them all, and notes the images the objects will point back at, before either lane
+// formats one.
+void TDxfFileWriter::Entities(const TDXF_Entities& e, int sel, int owner, bool inBlock) {
     constexpr qsizetype kBatch = 4096;
     const qsizetype n = e.No.size();
     const int batches = int((n + kBatch - 1) / kBatch);
     const auto first = [&](int k) { return std::min(n, k * kBatch); };
-    std::vector<int> start(size_t(batches) + 1, m_.DXFHnd);
-    for (int k = 0; k < batches; ++k)
-        start[k + 1] = start[k] + EntityHandles(e, first(k), first(k + 1), sel, inBlock);
-    Reserve(start[batches] - start[0]);
+    const int rank = writingBlock_ >= 0 ? writingBlock_ : int(m_.deBlockDef.size());
+    std::vector<int> start(size_t(batches) + 1, next_);
+    int h = next_;
+    for (int k = 0; k < batches; ++k) {
+        start[size_t(k)] = h;
+        ForEachTaken(e, first(k), first(k + 1), sel, inBlock, [&](const auto& r, int no) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TDXF_Image>)
+                if (const int file = WrittenImageFile(r); file >= 0)
+                    writtenImages_.push_back({rank, no, h, file});
+            h += HandlesOf(r);
+        });
+    }
+    start[size_t(batches)] = h;
+    next_ = h;
     if (batches <= 1) {
         EntityBatch(e, 0, n, sel, owner, inBlock, start[0]);
         Drain();
@@ -142,8 +159,10 @@ void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner, bool inBlock
     }
 
     Drain(true);
-    TDxfFileWriter helper(m_);
+    TDxfFileWriter helper(m_, src_);
     helper.writingBlock_ = writingBlock_;
+    helper.blockRecords_ = blockRecords_;
+    helper.fileHandles_ = fileHandles_;
     TDxfFileWriter* const lanes[2] = {this, &helper};
     // The batch after which each lane's formatter first failed: the earlier fault is reported.
     constexpr int kNever = std::numeric_limits<int>::max();
@@ -160,9 +179,9 @@ void TDxfFileWriter::Entities(TDXF_Entities& e, int sel, int owner, bool inBlock
     if (failedAt[1] < failedAt[0] && error_.isEmpty()) error_ = helper.w_.Error();
 }
 
-void TDxfFileWriter::EntityBatch(TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+void TDxfFileWriter::EntityBatch(const TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
                                  int owner, bool inBlock, int h) {
-    ForEachTaken(e, first, last, sel, inBlock, [&](auto& r) {
+    ForEachTaken(e, first, last, sel, inBlock, [&](const auto& r, int) {
         // R12 has no layouts beyond the first.
         if (!r12_ || r.spc <= 1) WriteEntity(r, h, owner);
         h += HandlesOf(r);
@@ -174,7 +193,7 @@ void TDxfFileWriter::EntityHead(std::string_view type, int h, int spc, const QBy
     w_.Keyword(0, type);
     w_.Handle(5, quint64(h));
     if (!r12_) {
-        w_.Handle(330, quint64(owner ? owner : m_.hn_blk + spc + 1));
+        w_.Handle(330, quint64(owner ? owner : blockRecords_ + spc + 1));
         w_.Keyword(100, "AcDbEntity");
     }
     if (spc == 1) w_.Int(67, 1);
@@ -210,21 +229,21 @@ void TDxfFileWriter::EntityStyle(int typ, int col, int wid) {
     EntityWidth(wid);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Line& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Line& e, int h, int owner) {
     EntityHead("LINE", h, e.spc, LayerName(e.lay), owner, "AcDbLine");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x1, e.y1);
     Point(11, e.x2, e.y2);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Circle& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Circle& e, int h, int owner) {
     EntityHead("CIRCLE", h, e.spc, LayerName(e.lay), owner, "AcDbCircle");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x, e.y);
     w_.Real(40, e.r);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Arc& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Arc& e, int h, int owner) {
     EntityHead("ARC", h, e.spc, LayerName(e.lay), owner, "AcDbCircle");
     EntityStyle(e.typ, e.col, e.wid);
     Point(10, e.x, e.y);
@@ -236,7 +255,7 @@ void TDxfFileWriter::WriteEntity(TDXF_Arc& e, int h, int owner) {
     w_.Real(51, a2);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Ellipse& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Ellipse& e, int h, int owner) {
     if (r12_) {
         EllipseAsPolyline(e, h);
         return;
@@ -285,9 +304,9 @@ void TDxfFileWriter::EllipseAsPolyline(const TDXF_Ellipse& e, int h) {
     w_.Encoded(8, layer);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Ten& e, int h, int owner) {
-    const int block = TenBlock(e);
-    if (block != kNotABlock) {
+void TDxfFileWriter::WriteEntity(const TDXF_Ten& e, int h, int owner) {
+    const int block = pointBlocks_.Of(e);
+    if (block != TDxfPointBlocks::kNotABlock) {
         if (!Refers(block)) return;
         EntityHead("INSERT", h, e.spc, LayerName(e.lay), owner, "AcDbBlockReference");
         w_.Encoded(2, blockNames_[size_t(block)]);
@@ -323,16 +342,16 @@ void TDxfFileWriter::Solid(int h, int spc, int lay, int col, int owner, const do
         Point(10 + i, p[2 * i], p[2 * i + 1]);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Solid3& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Solid3& e, int h, int owner) {
     Solid(h, e.spc, e.lay, e.col, owner, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x3, e.y3});
 }
 
 // DXF takes a solid's corners in the order 1, 2, 4, 3.
-void TDxfFileWriter::WriteEntity(TDXF_Solid4& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Solid4& e, int h, int owner) {
     Solid(h, e.spc, e.lay, e.col, owner, {e.x1, e.y1, e.x2, e.y2, e.x4, e.y4, e.x3, e.y3});
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Moji& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Moji& e, int h, int owner) {
     if (IsBlankStr(e.st)) return;
     EntityHead("TEXT", h, e.spc, LayerName(e.lay), owner, "AcDbText");
     EntityColor(e.col);
@@ -348,14 +367,12 @@ void TDxfFileWriter::WriteEntity(TDXF_Moji& e, int h, int owner) {
     if (!r12_) w_.Keyword(100, "AcDbText");
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Image& e, int h, int owner) {
-    if (r12_ || IsBlankStr(e.fna)) return;
-    const int file = m_.GetFList(e.fna);
+void TDxfFileWriter::WriteEntity(const TDXF_Image& e, int h, int owner) {
+    const int file = WrittenImageFile(e);
     if (file < 0) return;
-    e.hnd = h;
     w_.Keyword(0, "IMAGE");
     w_.Handle(5, quint64(h));
-    w_.Handle(330, quint64(owner ? owner : m_.hn_blk + e.spc + 1));
+    w_.Handle(330, quint64(owner ? owner : blockRecords_ + e.spc + 1));
     w_.Keyword(100, "AcDbEntity");
     if (e.spc == 1) w_.Int(67, 1);
     w_.Encoded(8, LayerName(e.lay));
@@ -368,7 +385,7 @@ void TDxfFileWriter::WriteEntity(TDXF_Image& e, int h, int owner) {
     Point(12, py * std::cos((e.a + 90) * kDeg), py * std::sin((e.a + 90) * kDeg));
     w_.Real(13, e.ix);
     w_.Real(23, e.iy);
-    w_.Handle(340, quint64(std::as_const(m_.deFList)[file].hnd));
+    w_.Handle(340, quint64(fileHandles_[size_t(file)]));
     Fixed({{70, "7"}, {280, "0"}, {281, "50"}, {282, "50"}, {283, "0"}});
     w_.Handle(360, quint64(h + 1));
     w_.Int(71, 1);
@@ -378,7 +395,7 @@ void TDxfFileWriter::WriteEntity(TDXF_Image& e, int h, int owner) {
     w_.Real(24, e.iy - 0.5);
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_PLine& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_PLine& e, int h, int owner) {
     const int p = h;
     const QByteArray& layer = LayerName(e.lay);
     EntityHead("POLYLINE", p, e.spc, layer, owner, "AcDb2dPolyline");
@@ -410,7 +427,7 @@ void TDxfFileWriter::WriteEntity(TDXF_PLine& e, int h, int owner) {
     subHead("SEQEND");
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_ViewPort& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_ViewPort& e, int h, int owner) {
     if (e.spc == 0) return;
     static const QByteArray kLayer("VP");
     EntityHead("VIEWPORT", h, e.spc, kLayer, owner, "AcDbViewport");
@@ -501,7 +518,7 @@ std::string_view DimSubclass(int stp) {
 
 } // namespace
 
-void TDxfFileWriter::WriteEntity(TDXF_Dimension& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Dimension& e, int h, int owner) {
     if (!Refers(e.bln)) return;
     EntityHead("DIMENSION", h, e.spc, LayerName(e.lay), owner, "AcDbDimension");
     w_.Encoded(2, blockNames_[size_t(e.bln)]);
@@ -532,7 +549,7 @@ void TDxfFileWriter::WriteEntity(TDXF_Dimension& e, int h, int owner) {
     }
 }
 
-void TDxfFileWriter::WriteEntity(TDXF_Block& e, int h, int owner) {
+void TDxfFileWriter::WriteEntity(const TDXF_Block& e, int h, int owner) {
     if (!Refers(e.bln)) return;
     EntityHead("INSERT", h, e.spc, LayerName(e.lay), owner, "AcDbBlockReference");
     w_.Encoded(2, blockNames_[size_t(e.bln)]);

@@ -19,17 +19,11 @@ std::vector<QByteArray> EncodedNames(const QList<T>& table, const TDxfPairWriter
     return out;
 }
 
-template <class T>
-void ResetImageHandles(QList<T>& images) {
-    for (T& e : images)
-        e.hnd = 0;
-}
-
 } // namespace
 
-TDxfFileWriter::TDxfFileWriter(TDXFmodel& m)
-    : m_(m), w_(m.Ver), r12_(m.Ver == 0), v2007_(m.Ver != 0 && m.Ver != 1),
-      ltn_(std::max(m.Ltn, 1)) {
+TDxfFileWriter::TDxfFileWriter(const TDXFmodel& m, const QString& src)
+    : m_(m), src_(src), w_(m.Ver), r12_(m.Ver == 0), v2007_(m.Ver != 0 && m.Ver != 1),
+      ltn_(std::max(m.Ltn, 1)), pointBlocks_(m) {
     scale_ = m.Spa < 1 || m.deLgp.isEmpty() ? m.pscale : m.deLgp[0].sc;
     ltypeNames_ = EncodedNames(m.ltps, w_, r12_, [](const TDXF_Ltype& e) { return e.nam; });
     layerNames_ = EncodedNames(m.lays, w_, false, [](const TDXF_Layer& e) { return e.nam; });
@@ -41,30 +35,16 @@ TDxfFileWriter::TDxfFileWriter(TDXFmodel& m)
         if (fo1.endsWith(QStringLiteral(".ttf")) && !styleOfFont_.contains(fo1.chopped(4)))
             styleOfFont_.insert(fo1.chopped(4), i);
     }
-    for (int cod = -7; cod <= 11; ++cod) {
-        if (cod == -3 || cod == 0) continue;
-        const QString name = cod < 0 ? QStringLiteral("_TRANS_TMARKER_%1").arg(-cod)
-                                     : QStringLiteral("_TRANS_TMARKER%1").arg(cod);
-        markerBlocks_[cod + 7] = m.GetBlockIdx(name);
-    }
-    FindBlockCycles();
 }
 
 bool TDxfFileWriter::Write(QIODevice& out) {
     out_ = &out;
-    m_.DXFHnd = 1;
-    m_.hn_blk = 0;
-    ResetImageHandles(m_.de.Imag);
-    for (TDXF_BlockDef& d : m_.deBlockDef)
-        ResetImageHandles(d.dm.Imag);
-    ResetImageHandles(m_.deFList);
-
     // Handles 1 .. Ltn + 5 belong to objects written last under fixed numbers: the placeholder,
     // the layouts, the root and image dictionaries and the raster variables.
-    m_.DXFHnd = ltn_ + 6;
+    next_ = ltn_ + 6;
     if (!r12_) {
-        for (TDXF_FileNameList& f : m_.deFList)
-            f.hnd = NewHandle();
+        for (qsizetype k = 0; k < m_.deFList.size(); ++k)
+            fileHandles_.push_back(NewHandle());
         dictionaries_ = Reserve(4);
     }
 
@@ -73,10 +53,10 @@ bool TDxfFileWriter::Write(QIODevice& out) {
     Tables();
     const int defs = int(m_.deBlockDef.size());
     const int layouts = r12_ ? 1 : ltn_;
-    int seed = m_.DXFHnd + 2 * (1 + layouts + defs) + EntityHandles(m_.de, 0, false);
+    int seed = next_ + 2 * (1 + layouts + defs) + EntityHandles(m_.de, 0, false);
     for (int i = 2; i <= layouts; ++i)
         seed += EntityHandles(m_.de, i, false);
-    for (TDXF_BlockDef& d : m_.deBlockDef)
+    for (const TDXF_BlockDef& d : m_.deBlockDef)
         seed += EntityHandles(d.dm, 0, true);
 
     TDxfPairWriter head(m_.Ver);
@@ -96,9 +76,9 @@ bool TDxfFileWriter::Write(QIODevice& out) {
     Drain(true);
 
     if (error_.isEmpty() && w_.Failed()) error_ = w_.Error();
-    if (error_.isEmpty() && m_.DXFHnd != seed)
+    if (error_.isEmpty() && next_ != seed)
         error_ = QStringLiteral("The DXF writer used %1 handles where it counted %2")
-                     .arg(m_.DXFHnd)
+                     .arg(next_)
                      .arg(seed);
     return error_.isEmpty();
 }
@@ -118,12 +98,12 @@ void TDxfFileWriter::WriteOut(TDxfByteBuffer& bytes) {
 // --- Handles and shared group lists
 
 int TDxfFileWriter::NewHandle() {
-    return m_.DXFHnd++;
+    return next_++;
 }
 
 int TDxfFileWriter::Reserve(int n) {
-    const int h = m_.DXFHnd;
-    m_.DXFHnd += n;
+    const int h = next_;
+    next_ += n;
     return h;
 }
 
@@ -194,61 +174,6 @@ int TDxfFileWriter::StyleOf(const TDXF_Moji& e) const {
     return j >= 0 && j < int(styleNames_.size()) ? j : 0;
 }
 
-int TDxfFileWriter::TenBlock(const TDXF_Ten& e) const {
-    if (e.cod >= -7 && e.cod <= 11 && e.cod != -3 && e.cod != 0) return markerBlocks_[e.cod + 7];
-    return m_.tentyp == 0 || m_.tentyp == 1 ? kNotABlock : m_.tenidx;
-}
-
 bool TDxfFileWriter::Refers(int bln) const {
-    if (bln < 0 || bln >= int(blockNames_.size())) return false;
-    return writingBlock_ < 0 ||
-           !cyclicRefs_.contains(quint64(quint32(writingBlock_)) << 32 | quint32(bln));
-}
-
-// A definition that inserts itself, directly or through others, would make readers recurse
-// without end; the reference that closes each cycle is left out. A depth-first walk over the
-// definitions marks every reference back to a definition still on the walk's path.
-void TDxfFileWriter::FindBlockCycles() {
-    const int n = int(m_.deBlockDef.size());
-    const auto refsOf = [&](int k) {
-        std::vector<int> refs;
-        const TDXF_Entities& e = m_.deBlockDef[k].dm;
-        for (const TDXF_Block& b : e.Block)
-            refs.push_back(b.bln);
-        for (const TDXF_Dimension& d : e.Dim)
-            refs.push_back(d.bln);
-        for (const TDXF_Ten& t : e.Ten)
-            refs.push_back(TenBlock(t));
-        refs.erase(std::remove_if(refs.begin(), refs.end(), [n](int r) { return r < 0 || r >= n; }),
-                   refs.end());
-        return refs;
-    };
-    enum : char { kUnseen, kOnPath, kDone };
-    std::vector<char> state(size_t(n), kUnseen);
-    struct Frame {
-        int def;
-        std::vector<int> refs;
-        size_t next = 0;
-    };
-    for (int root = 0; root < n; ++root) {
-        if (state[size_t(root)] != kUnseen) continue;
-        std::vector<Frame> path;
-        path.push_back({root, refsOf(root)});
-        state[size_t(root)] = kOnPath;
-        while (!path.empty()) {
-            Frame& f = path.back();
-            if (f.next == f.refs.size()) {
-                state[size_t(f.def)] = kDone;
-                path.pop_back();
-                continue;
-            }
-            const int to = f.refs[f.next++];
-            if (state[size_t(to)] == kOnPath) {
-                cyclicRefs_.insert(quint64(quint32(f.def)) << 32 | quint32(to));
-            } else if (state[size_t(to)] == kUnseen) {
-                state[size_t(to)] = kOnPath;
-                path.push_back({to, refsOf(to)});
-            }
-        }
-    }
+    return bln >= 0 && bln < int(blockNames_.size());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "dxf/dxf_marker_blocks.h"
 #include "dxf/dxf_pair_writer.h"
 #include "dxf/dxf_records.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <array>
@@ -29,11 +29,13 @@ struct TDxfGroup {
 // entity the writer takes uses a fixed number of handles, written or not (HandlesOf). The
 // writer checks at the end that it used exactly that many.
 //
-// The writer reads the model and sets only what the model keeps for it: DXFHnd, hn_blk and
-// the handles of the image files and image entities.
+// The writer only reads the model: the handle counter, the block-record table's handle and the
+// handles of the image files and image entities are its own, so any number of writers may
+// read one model at once.
 class TDxfFileWriter {
 public:
-    explicit TDxfFileWriter(TDXFmodel& m);
+    // src is the drawing, whose file times go into the header.
+    TDxfFileWriter(const TDXFmodel& m, const QString& src);
 
     // False, with Error() set, when out failed or a value could not be written.
     bool Write(QIODevice& out);
@@ -81,18 +83,27 @@ private:
     // The groups of a LAYOUT object after its head.
     void Layout(const QString& name, double pw, double ph, int flags, int plotType, int tab,
                 int owner);
-    // Each image entity that was written, block definitions first: its handle and file entry.
-    std::vector<std::pair<int, int>> WrittenImages() const;
+    // An image entity that was written: where it sits in the model (rank: the block definition,
+    // or the number of definitions for the model's own entities; no: its index in Imag), its
+    // handle and its file entry.
+    struct TWrittenImage {
+        int rank, no, handle, file;
+    };
+    // The written image entities, block definitions first, each list in its order of adding.
+    std::vector<TWrittenImage> WrittenImages() const;
+    // The file entry of an image entity the writer writes, -1 for one it passes over.
+    int WrittenImageFile(const TDXF_Image& e) const;
 
     // Writes the formatted text to the file once a chunk is full (always when forced).
     void Drain(bool force = false);
 
     // --- Entities
-    // Calls f with every entity of e.No[first, last) that selector sel takes (0: model and paper
-    // space, i >= 2: layout i), in drawing order. Block definitions hold no viewports.
+    // Calls f(record, index in its list) with every entity of e.No[first, last) that selector sel
+    // takes (0: model and paper space, i >= 2: layout i), in drawing order. Block definitions
+    // hold no viewports.
     template <class F>
-    void ForEachTaken(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, bool inBlock,
-                      F f);
+    void ForEachTaken(const TDXF_Entities& e, qsizetype first, qsizetype last, int sel,
+                      bool inBlock, F f) const;
     // The handles an entity uses, written or not, so that skipping one never shifts another.
     template <class T>
     int HandlesOf(const T&) const {
@@ -101,16 +112,12 @@ private:
     int HandlesOf(const TDXF_Image&) const { return 2; } // the image and its reactor object
     int HandlesOf(const TDXF_PLine& e) const;
     int HandlesOf(const TDXF_Ellipse& e) const;
-    int EntityHandles(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, bool inBlock);
-    int EntityHandles(TDXF_Entities& e, int sel, bool inBlock) {
-        return EntityHandles(e, 0, e.No.size(), sel, inBlock);
-    }
+    int EntityHandles(const TDXF_Entities& e, int sel, bool inBlock) const;
     // Writes the entities; owner 0 derives each entity's owner from its space.
-    void Entities(TDXF_Entities& e, int sel, int owner, bool inBlock);
+    void Entities(const TDXF_Entities& e, int sel, int owner, bool inBlock);
     // Formats the taken entities of e.No[first, last), the first of them with handle h; each
-    // writer gets the first of the entity's handles. Only reads the model, but for the handles
-    // of the images.
-    void EntityBatch(TDXF_Entities& e, qsizetype first, qsizetype last, int sel, int owner,
+    // writer gets the first of the entity's handles.
+    void EntityBatch(const TDXF_Entities& e, qsizetype first, qsizetype last, int sel, int owner,
                      bool inBlock, int h);
     // Writes formatted bytes to the file and empties them.
     void WriteOut(TDxfByteBuffer& bytes);
@@ -120,36 +127,32 @@ private:
     void EntityColor(int col);
     void EntityWidth(int wid);
     void EntityStyle(int typ, int col, int wid);
-    void WriteEntity(TDXF_Line& e, int h, int owner);
-    void WriteEntity(TDXF_Circle& e, int h, int owner);
-    void WriteEntity(TDXF_Arc& e, int h, int owner);
-    void WriteEntity(TDXF_Ellipse& e, int h, int owner);
+    void WriteEntity(const TDXF_Line& e, int h, int owner);
+    void WriteEntity(const TDXF_Circle& e, int h, int owner);
+    void WriteEntity(const TDXF_Arc& e, int h, int owner);
+    void WriteEntity(const TDXF_Ellipse& e, int h, int owner);
     void EllipseAsPolyline(const TDXF_Ellipse& e, int h);
-    void WriteEntity(TDXF_Ten& e, int h, int owner);
+    void WriteEntity(const TDXF_Ten& e, int h, int owner);
     void Solid(int h, int spc, int lay, int col, int owner, const double (&p)[8]);
-    void WriteEntity(TDXF_Solid3& e, int h, int owner);
-    void WriteEntity(TDXF_Solid4& e, int h, int owner);
-    void WriteEntity(TDXF_Moji& e, int h, int owner);
-    void WriteEntity(TDXF_Image& e, int h, int owner);
-    void WriteEntity(TDXF_PLine& e, int h, int owner);
-    void WriteEntity(TDXF_ViewPort& e, int h, int owner);
-    void WriteEntity(TDXF_Dimension& e, int h, int owner);
-    void WriteEntity(TDXF_Block& e, int h, int owner);
+    void WriteEntity(const TDXF_Solid3& e, int h, int owner);
+    void WriteEntity(const TDXF_Solid4& e, int h, int owner);
+    void WriteEntity(const TDXF_Moji& e, int h, int owner);
+    void WriteEntity(const TDXF_Image& e, int h, int owner);
+    void WriteEntity(const TDXF_PLine& e, int h, int owner);
+    void WriteEntity(const TDXF_ViewPort& e, int h, int owner);
+    void WriteEntity(const TDXF_Dimension& e, int h, int owner);
+    void WriteEntity(const TDXF_Block& e, int h, int owner);
 
     // --- Names and tables the entities refer to
     const QByteArray& LayerName(int lay) const;
     const QByteArray* LtypeName(int typ) const; // null for none
     int StyleOf(const TDXF_Moji& e) const;
-    // The block definition a point is written as, kNotABlock when it is a POINT or CIRCLE;
-    // -1 when its definition is missing.
-    int TenBlock(const TDXF_Ten& e) const;
-    static constexpr int kNotABlock = -2;
-    // Finds the references of block definitions that would close a cycle of definitions.
-    void FindBlockCycles();
-    // The definition exists and may be referred to from where the writer is.
+    // The definition exists (a reference the audit cut, or one to a missing definition, is
+    // -1 and not written).
     bool Refers(int bln) const;
 
-    TDXFmodel& m_;
+    const TDXFmodel& m_;
+    const QString src_;
     TDxfPairWriter w_;
     bool r12_, v2007_;
     int ltn_;      // layouts, at least 1
@@ -157,12 +160,14 @@ private:
     QString error_;
 
     std::vector<QByteArray> ltypeNames_, layerNames_, styleNames_, blockNames_;
-    QHash<QString, int> styleOfFont_;    // font name -> first style of that TrueType font
-    std::array<int, 19> markerBlocks_{}; // marker code + 7 -> definition, -1 when missing
+    QHash<QString, int> styleOfFont_; // font name -> first style of that TrueType font
+    TDxfPointBlocks pointBlocks_;
     QIODevice* out_ = nullptr;
+    int next_ = 1;                 // the next handle to hand out
+    int blockRecords_ = 0;         // the handle of the block-record table (2000+)
+    std::vector<int> fileHandles_; // the handle of each image file entry (2000+)
+    std::vector<TWrittenImage> writtenImages_;
     int dictionaries_ = 0; // the first of the four dictionaries the root dictionary lists
     // While a block definition's entities are written: its index, else -1.
     int writingBlock_ = -1;
-    // (definition << 32 | referred definition) of the references that close a cycle.
-    QSet<quint64> cyclicRefs_;
 };

@@ -339,7 +339,7 @@ double Computed(std::string_view name, const HeaderValues& v) {
 
 void TDxfFileWriter::Header(TDxfPairWriter& w, int handSeed) {
     const double s = scale_;
-    const TDateTime tc = FileCTime(m_.srcName), tw = FileWTime(m_.srcName);
+    const TDateTime tc = FileCTime(src_), tw = FileWTime(src_);
     const HeaderValues v{m_.MinWx * s,
                          m_.MinWy * s,
                          m_.MaxWx * s,

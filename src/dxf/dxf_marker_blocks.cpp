@@ -48,25 +48,26 @@ void AddParts(TDXFmodel& m, int bn, const Parts& parts) {
         const QList<Pt>& p = e.p;
         switch (e.kind) {
         case Part::Line:
-            m.AddBlockLine(bn, 0, 0, e.col, -1, -1, p[0].x, p[0].y, p[1].x, p[1].y);
+            m.AddLine(TDxfOwner::Block(bn), 0, e.col, -1, -1, p[0].x, p[0].y, p[1].x, p[1].y);
             break;
         case Part::Circle:
-            m.AddBlockArc(bn, 0, 0, e.col, -1, -1, p[0].x, p[0].y, e.r, 1, 0, 0, 0);
+            m.AddArc(TDxfOwner::Block(bn), 0, e.col, -1, -1, p[0].x, p[0].y, e.r, 1, 0, 0, 0);
             break;
         case Part::Arc:
-            m.AddBlockArc(bn, 0, 0, e.col, -1, -1, p[0].x, p[0].y, e.r, 1, e.sa, e.da, 0);
+            m.AddArc(TDxfOwner::Block(bn), 0, e.col, -1, -1, p[0].x, p[0].y, e.r, 1, e.sa, e.da, 0);
             break;
         case Part::Solid3:
-            m.AddBlockSolid3(bn, 0, 0, e.col, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+            m.AddSolid3(TDxfOwner::Block(bn), 0, e.col, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x,
+                        p[2].y);
             break;
         case Part::Solid4:
-            m.AddBlockSolid4(bn, 0, 0, e.col, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y,
-                             p[3].x, p[3].y);
+            m.AddSolid4(TDxfOwner::Block(bn), 0, e.col, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x,
+                        p[2].y, p[3].x, p[3].y);
             break;
         case Part::HalfCirclePLine: {
             const QList<TDXF_PLinePoint> v = {{p[0].x, p[0].y, std::numbers::pi},
                                               {p[1].x, p[1].y, std::numbers::pi}};
-            m.AddBlockPLine(bn, 0, 0, e.col, -1, -1, 1.25, 1.25, true, 2, v);
+            m.AddPLine(TDxfOwner::Block(bn), 0, e.col, -1, -1, 1.25, 1.25, true, 2, v);
             break;
         }
         }
@@ -152,4 +153,19 @@ void AddMarkerBlocks(TDXFmodel& m) {
         const int bn = m.AddBlockDef(QString::fromLatin1(b.name), -1);
         if (bn >= 0) AddParts(m, bn, b.parts);
     }
+}
+
+TDxfPointBlocks::TDxfPointBlocks(const TDXFmodel& m)
+    : asBlock_(m.tentyp != 0 && m.tentyp != 1), pointBlock_(m.tenidx) {
+    for (int cod = -7; cod <= 11; ++cod) {
+        if (cod == -3 || cod == 0) continue;
+        const QString name = cod < 0 ? QStringLiteral("_TRANS_TMARKER_%1").arg(-cod)
+                                     : QStringLiteral("_TRANS_TMARKER%1").arg(cod);
+        markers_[size_t(cod + 7)] = m.GetBlockIdx(name);
+    }
+}
+
+int TDxfPointBlocks::Of(const TDXF_Ten& e) const {
+    if (e.cod >= -7 && e.cod <= 11 && e.cod != -3 && e.cod != 0) return markers_[size_t(e.cod + 7)];
+    return asBlock_ ? pointBlock_ : kNotABlock;
 }

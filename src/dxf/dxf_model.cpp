@@ -1,11 +1,14 @@
 #include "dxf/dxf_model.h"
 
+#include "dxf/dxf_audit.h"
 #include "dxf/dxf_file_writer.h"
 
 #include "common/file_utils.h"
 #include "common/geometry.h"
 #include "common/string_utils.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -48,38 +51,6 @@ bool AppendEntry(QList<T>& list, T e) {
     }
 }
 
-TDXF_Moji MojiRecord(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1,
-                     double px2, double py2, double pw, double ph, double pd, double pa,
-                     const QString& pf, const QString& ps) {
-    const bool tate = fl & 1;
-    return TDXF_Moji{sp,
-                     ly,
-                     co,
-                     tp,
-                     bs,
-                     tate,
-                     !tate && (fl & 2),
-                     px1,
-                     py1,
-                     px2,
-                     py2,
-                     TDXFmodel::KeepSize(pw),
-                     TDXFmodel::KeepSize(ph),
-                     pd,
-                     pa,
-                     pf,
-                     ps};
-}
-
-TDXF_Dimension DimRecord(int sp, int ly, int co, int tp, int wd, int n, int st, int ba, bool f3,
-                         bool f4, bool f5, bool f6, double px0, double py0, double px1, double py1,
-                         double px3, double py3, double px4, double py4, double px5, double py5,
-                         double px6, double py6, double pl, double pa, double pha, double psa,
-                         const QString& pd, const QString& ps) {
-    return TDXF_Dimension{sp, ly,  co,  tp, wd,  n,   st, ba,  px0, py0, px1, py1, f3,  px3, py3,
-                          f4, px4, py4, f5, px5, py5, f6, px6, py6, pl,  pa,  pha, psa, pd,  ps};
-}
-
 } // namespace
 
 TDXFmodel::TDXFmodel() {
@@ -92,8 +63,6 @@ double TDXFmodel::KeepSize(double v) {
 }
 
 void TDXFmodel::DataInit() {
-    DXFHnd = 1;
-    hn_blk = 0;
     Ver = 0;
     Spa = 0;
     Ltn = 2;
@@ -116,7 +85,6 @@ void TDXFmodel::DataInit() {
     deFList.clear();
     deLgp.clear();
     InitZwhv(true);
-    Pw_Init();
     ltypeNames_.Clear();
     layerNames_.Clear();
     styleNames_.Clear();
@@ -244,12 +212,15 @@ QString TDXFmodel::AdjustLayerName(int lg, int ly, const QString& s) const {
 }
 
 void TDXFmodel::AddFList(const QString& srcfile, const QString& dstpath, double pix, double piy,
-                         double psx, double psy, int phnd) {
+                         double psx, double psy) {
     if (GetFList(srcfile) >= 0) return;
     const QString ext = ExtOf(srcfile);
     const QString name = NameOf(srcfile);
     const QString stem = name.left(name.size() - ext.size());
-    const QString dir = AddDelim(dstpath);
+    // A DXF file named without a folder has none: its pictures go to the current one, which is
+    // where a picture already there must be looked for.
+    const QString dir =
+        AddDelim(QDir(dstpath.isEmpty() ? QStringLiteral(".") : dstpath).absolutePath());
     // Two sources of the same name from different folders must not share a target.
     const auto taken = [&](const QString& f) {
         return fileTargets_.contains(f.toCaseFolded()) || QFileInfo::exists(f);
@@ -257,7 +228,7 @@ void TDXFmodel::AddFList(const QString& srcfile, const QString& dstpath, double 
     QString dst = dir + stem + ext;
     for (int i = 1; taken(dst); ++i)
         dst = dir + stem + u'_' + QString::number(i) + ext;
-    if (!AppendEntry(deFList, TDXF_FileNameList{srcfile, dst, pix, piy, psx, psy, phnd})) return;
+    if (!AppendEntry(deFList, TDXF_FileNameList{srcfile, dst, pix, piy, psx, psy})) return;
     fileSources_.insert(srcfile.toCaseFolded(), int(deFList.size()) - 1);
     fileTargets_.insert(dst.toCaseFolded());
 }
@@ -290,8 +261,9 @@ int TDXFmodel::GetBlockIdx(int id) const {
     return blockIds_.value(id, -1);
 }
 
-TDXF_Entities* TDXFmodel::BlockEntities(int bn) {
-    return bn >= 0 && bn < deBlockDef.size() ? &deBlockDef[bn].dm : nullptr;
+TDXF_Entities* TDXFmodel::EntitiesOf(TDxfOwner o) {
+    if (!o.inBlock) return &de;
+    return o.block >= 0 && o.block < deBlockDef.size() ? &deBlockDef[o.block].dm : nullptr;
 }
 
 // --- Entities
@@ -317,76 +289,78 @@ bool TDXFmodel::Append(TDXF_Entities& to, T e) {
     return false;
 }
 
-bool TDXFmodel::ArcTo(TDXF_Entities& to, int sp, int ly, int co, int tp, int wd, double px,
-                      double py, double pr, double ph, double ps, double pd, double pk) {
+template <class T>
+bool TDXFmodel::AddTo(TDxfOwner o, T e) {
+    TDXF_Entities* to = EntitiesOf(o);
+    if (!to) return false;
+    e.spc = o.sp;
+    return Append(*to, std::move(e));
+}
+
+bool TDXFmodel::AddLine(TDxfOwner o, int ly, int co, int tp, int wd, double px1, double py1,
+                        double px2, double py2) {
+    return AddTo(o, TDXF_Line{0, ly, co, tp, wd, px1, py1, px2, py2});
+}
+
+bool TDXFmodel::AddArc(TDxfOwner o, int ly, int co, int tp, int wd, double px, double py, double pr,
+                       double ph, double ps, double pd, double pk) {
     if (NearZero(ph - 1, 1e-14)) {
-        if (FullSweep(pd)) return Append(to, TDXF_Circle{sp, ly, co, tp, wd, px, py, pr});
-        return Append(to, TDXF_Arc{sp, ly, co, tp, wd, px, py, pr, NormDeg(ps + pk), pd});
+        if (FullSweep(pd)) return AddTo(o, TDXF_Circle{0, ly, co, tp, wd, px, py, pr});
+        return AddTo(o, TDXF_Arc{0, ly, co, tp, wd, px, py, pr, NormDeg(ps + pk), pd});
     }
     const double da = FullSweep(pd) ? 0 : pd;
-    return Append(to, TDXF_Ellipse{sp, ly, co, tp, wd, px, py, pr, ph, ps, da, pk});
+    return AddTo(o, TDXF_Ellipse{0, ly, co, tp, wd, px, py, pr, ph, ps, da, pk});
 }
 
-bool TDXFmodel::Solid4To(TDXF_Entities& to, int sp, int ly, int co, double px1, double py1,
-                         double px2, double py2, double px3, double py3, double px4, double py4) {
+bool TDXFmodel::AddTen(TDxfOwner o, int ly, int co, int wd, int cd, double px, double py, double pa,
+                       double pb) {
+    return AddTo(o, TDXF_Ten{0, ly, co, wd, cd, px, py, pa, pb});
+}
+
+bool TDXFmodel::AddSolid3(TDxfOwner o, int ly, int co, double px1, double py1, double px2,
+                          double py2, double px3, double py3) {
+    return AddTo(o, TDXF_Solid3{0, ly, co, px1, py1, px2, py2, px3, py3});
+}
+
+bool TDXFmodel::AddSolid4(TDxfOwner o, int ly, int co, double px1, double py1, double px2,
+                          double py2, double px3, double py3, double px4, double py4) {
     if (NearZero(px4 - px3, 1e-12) && NearZero(py4 - py3, 1e-12))
-        return Append(to, TDXF_Solid3{sp, ly, co, px1, py1, px2, py2, px3, py3});
-    return Append(to, TDXF_Solid4{sp, ly, co, px1, py1, px2, py2, px3, py3, px4, py4});
+        return AddSolid3(o, ly, co, px1, py1, px2, py2, px3, py3);
+    return AddTo(o, TDXF_Solid4{0, ly, co, px1, py1, px2, py2, px3, py3, px4, py4});
 }
 
-bool TDXFmodel::PLineTo(TDXF_Entities& to, int sp, int ly, int co, int tp, int wd, double w1,
-                        double w2, bool cf, int n, const QList<TDXF_PLinePoint>& pv) {
+bool TDXFmodel::AddMojiA(TDxfOwner o, int ly, int co, int tp, int bs, int fl, double px1,
+                         double py1, double px2, double py2, double pw, double ph, double pd,
+                         double pa, const QString& pf, const QString& ps) {
+    const bool tate = fl & 1;
+    return AddTo(o, TDXF_Moji{0, ly, co, tp, bs, tate, !tate && (fl & 2), px1, py1, px2, py2,
+                              KeepSize(pw), KeepSize(ph), pd, pa, pf, ps});
+}
+
+bool TDXFmodel::AddImage(TDxfOwner o, int ly, double px, double py, double pix, double piy,
+                         double psx, double psy, double pa, const QString& pf) {
+    return AddTo(o, TDXF_Image{0, ly, px, py, pix, piy, psx, psy, pa, pf});
+}
+
+bool TDXFmodel::AddPLine(TDxfOwner o, int ly, int co, int tp, int wd, double w1, double w2, bool cf,
+                         int n, const QList<TDXF_PLinePoint>& pv) {
     const qsizetype vn = std::abs(qint64(n));
     if (vn > pv.size()) return false;
-    return Append(to, TDXF_PLine{sp, ly, co, tp, wd, w1, w2, cf, int(vn), pv.first(vn)});
+    return AddTo(o, TDXF_PLine{0, ly, co, tp, wd, w1, w2, cf, int(vn), pv.first(vn)});
 }
 
-bool TDXFmodel::AddLine(int sp, int ly, int co, int tp, int wd, double px1, double py1, double px2,
-                        double py2) {
-    return Append(de, TDXF_Line{sp, ly, co, tp, wd, px1, py1, px2, py2});
+bool TDXFmodel::AddDim(TDxfOwner o, TDXF_Dimension d) {
+    return AddTo(o, std::move(d));
 }
 
-bool TDXFmodel::AddArc(int sp, int ly, int co, int tp, int wd, double px, double py, double pr,
-                       double ph, double ps, double pd, double pk) {
-    return ArcTo(de, sp, ly, co, tp, wd, px, py, pr, ph, ps, pd, pk);
-}
-
-bool TDXFmodel::AddTen(int sp, int ly, int co, int wd, int cd, double px, double py, double pa,
-                       double pb) {
-    return Append(de, TDXF_Ten{sp, ly, co, wd, cd, px, py, pa, pb});
-}
-
-bool TDXFmodel::AddSolid3(int sp, int ly, int co, double px1, double py1, double px2, double py2,
-                          double px3, double py3) {
-    return Append(de, TDXF_Solid3{sp, ly, co, px1, py1, px2, py2, px3, py3});
-}
-
-bool TDXFmodel::AddSolid4(int sp, int ly, int co, double px1, double py1, double px2, double py2,
-                          double px3, double py3, double px4, double py4) {
-    return Solid4To(de, sp, ly, co, px1, py1, px2, py2, px3, py3, px4, py4);
-}
-
-bool TDXFmodel::AddMojiA(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1,
-                         double px2, double py2, double pw, double ph, double pd, double pa,
-                         const QString& pf, const QString& ps) {
-    return Append(de,
-                  MojiRecord(sp, ly, co, tp, bs, fl, px1, py1, px2, py2, pw, ph, pd, pa, pf, ps));
-}
-
-bool TDXFmodel::AddImage(int sp, int ly, double px, double py, double pix, double piy, double psx,
-                         double psy, double pa, const QString& pf) {
-    return Append(de, TDXF_Image{sp, ly, px, py, pix, piy, psx, psy, pa, pf, 0});
-}
-
-bool TDXFmodel::AddPLine(int sp, int ly, int co, int tp, int wd, double w1, double w2, bool cf,
-                         int n, const QList<TDXF_PLinePoint>& pv) {
-    return PLineTo(de, sp, ly, co, tp, wd, w1, w2, cf, n, pv);
+bool TDXFmodel::AddBlock(TDxfOwner o, int ly, int co, int tp, int wd, int n, double px, double py,
+                         double pa, double pbx, double pby) {
+    return AddTo(o, TDXF_Block{0, ly, co, tp, wd, n, px, py, pa, pbx, pby});
 }
 
 bool TDXFmodel::AddVPort(int sp, double psc, double pdx, double pdy, double px, double py,
                          double pw, double ph, double pvx, double pvy, double pvh) {
     TDXF_ViewPort v;
-    v.spc = sp;
     v.id = int(de.Vport.size()) + 1;
     v.cx = px;
     v.cy = py;
@@ -398,88 +372,7 @@ bool TDXFmodel::AddVPort(int sp, double psc, double pdx, double pdy, double px, 
     v.sc = psc;
     v.dx = pdx;
     v.dy = pdy;
-    return Append(de, v);
-}
-
-bool TDXFmodel::AddDim(int sp, int ly, int co, int tp, int wd, int n, int st, int ba, bool f3,
-                       bool f4, bool f5, bool f6, double px0, double py0, double px1, double py1,
-                       double px3, double py3, double px4, double py4, double px5, double py5,
-                       double px6, double py6, double pl, double pa, double pha, double psa,
-                       const QString& pd, const QString& ps) {
-    return Append(de, DimRecord(sp, ly, co, tp, wd, n, st, ba, f3, f4, f5, f6, px0, py0, px1, py1,
-                                px3, py3, px4, py4, px5, py5, px6, py6, pl, pa, pha, psa, pd, ps));
-}
-
-bool TDXFmodel::AddBlock(int sp, int ly, int co, int tp, int wd, int n, double px, double py,
-                         double pa, double pbx, double pby) {
-    return Append(de, TDXF_Block{sp, ly, co, tp, wd, n, px, py, pa, pbx, pby});
-}
-
-bool TDXFmodel::AddBlockLine(int bn, int sp, int ly, int co, int tp, int wd, double px1, double py1,
-                             double px2, double py2) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, TDXF_Line{sp, ly, co, tp, wd, px1, py1, px2, py2});
-}
-
-bool TDXFmodel::AddBlockArc(int bn, int sp, int ly, int co, int tp, int wd, double px, double py,
-                            double pr, double ph, double ps, double pd, double pk) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && ArcTo(*to, sp, ly, co, tp, wd, px, py, pr, ph, ps, pd, pk);
-}
-
-bool TDXFmodel::AddBlockTen(int bn, int sp, int ly, int co, int wd, int cd, double px, double py,
-                            double pa, double pb) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, TDXF_Ten{sp, ly, co, wd, cd, px, py, pa, pb});
-}
-
-bool TDXFmodel::AddBlockSolid3(int bn, int sp, int ly, int co, double px1, double py1, double px2,
-                               double py2, double px3, double py3) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, TDXF_Solid3{sp, ly, co, px1, py1, px2, py2, px3, py3});
-}
-
-bool TDXFmodel::AddBlockSolid4(int bn, int sp, int ly, int co, double px1, double py1, double px2,
-                               double py2, double px3, double py3, double px4, double py4) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Solid4To(*to, sp, ly, co, px1, py1, px2, py2, px3, py3, px4, py4);
-}
-
-bool TDXFmodel::AddBlockMojiA(int bn, int sp, int ly, int co, int tp, int bs, int fl, double px1,
-                              double py1, double px2, double py2, double pw, double ph, double pd,
-                              double pa, const QString& pf, const QString& ps) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, MojiRecord(sp, ly, co, tp, bs, fl, px1, py1, px2, py2, pw, ph, pd, pa,
-                                        pf, ps));
-}
-
-bool TDXFmodel::AddBlockImage(int bn, int sp, int ly, double px, double py, double pix, double piy,
-                              double psx, double psy, double pa, const QString& pf) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, TDXF_Image{sp, ly, px, py, pix, piy, psx, psy, pa, pf, 0});
-}
-
-bool TDXFmodel::AddBlockPLine(int bn, int sp, int ly, int co, int tp, int wd, double w1, double w2,
-                              bool cf, int n, const QList<TDXF_PLinePoint>& pv) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && PLineTo(*to, sp, ly, co, tp, wd, w1, w2, cf, n, pv);
-}
-
-bool TDXFmodel::AddBlockDim(int bn, int sp, int ly, int co, int tp, int wd, int n, int st, int ba,
-                            bool f3, bool f4, bool f5, bool f6, double px0, double py0, double px1,
-                            double py1, double px3, double py3, double px4, double py4, double px5,
-                            double py5, double px6, double py6, double pl, double pa, double pha,
-                            double psa, const QString& pd, const QString& ps) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to &&
-           Append(*to, DimRecord(sp, ly, co, tp, wd, n, st, ba, f3, f4, f5, f6, px0, py0, px1, py1,
-                                 px3, py3, px4, py4, px5, py5, px6, py6, pl, pa, pha, psa, pd, ps));
-}
-
-bool TDXFmodel::AddBlockBlock(int bn, int sp, int ly, int co, int tp, int wd, int n, double px,
-                              double py, double pa, double pbx, double pby) {
-    TDXF_Entities* to = BlockEntities(bn);
-    return to && Append(*to, TDXF_Block{sp, ly, co, tp, wd, n, px, py, pa, pbx, pby});
+    return AddTo(sp, v);
 }
 
 // --- Layer groups, viewports and layouts
@@ -571,29 +464,43 @@ void TDXFmodel::SetLayout(int nmax) {
 
 // --- Writing
 
-bool TDXFmodel::SaveDXF(const QString& src, const QString& dst) {
-    srcName = src;
-    saveError_.clear();
-    QSaveFile file(dst);
-    TDxfFileWriter writer(*this);
-    // Unbuffered: the writer hands over chunks of a megabyte, which need no second copy.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writer.Write(file) ||
-        !file.commit()) {
-        const QString why = writer.Error().isEmpty() ? file.errorString() : writer.Error();
-        saveError_ = QStringLiteral("Cannot write %1: %2").arg(dst, why);
-        file.cancelWriting();
+bool TDXFmodel::SaveDXF(const QString& src, const QString& dst, QString* error) {
+    QString why = AuditDxf(*this).refusal;
+    if (!why.isEmpty()) {
+        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(dst, why);
         return false;
     }
-    QString error;
-    // Only the file name of a target counts: the copies go beside the DXF file and nowhere else.
-    // R12 files hold no images, so they need no copies.
+    QSaveFile file(dst);
+    TDxfFileWriter writer(*this, src);
+    // Unbuffered: the writer hands over chunks of a megabyte, which need no second copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writer.Write(file)) {
+        why = QStringLiteral("Cannot write %1: %2")
+                  .arg(dst, writer.Error().isEmpty() ? file.errorString() : writer.Error());
+        file.cancelWriting();
+        if (error) *error = why;
+        return false;
+    }
+    // The pictures come before the drawing that points at them, so that a drawing in place has
+    // all of them. Only the file name of a target counts: the copies go beside the DXF file and
+    // nowhere else. R12 files hold no images, so they need no copies.
+    QStringList copied;
     const QString folder = QFileInfo(dst).absolutePath() + u'/';
     for (const TDXF_FileNameList& f : Ver == 0 ? QList<TDXF_FileNameList>() : deFList) {
         const QString target = folder + NameOf(f.dst);
-        if (!NameOf(f.dst).isEmpty() && CopyFileNoClobber(f.src, target, error)) continue;
-        if (saveError_.isEmpty())
-            saveError_ =
-                QStringLiteral("Cannot copy the image %1 to %2: %3").arg(f.src, target, error);
+        QString copyError = QStringLiteral("no file name");
+        if (!NameOf(f.dst).isEmpty() && CopyFileNoClobber(f.src, target, copyError)) {
+            copied << target;
+            continue;
+        }
+        why = QStringLiteral("Cannot copy the image %1 to %2: %3").arg(f.src, target, copyError);
+        break;
     }
-    return saveError_.isEmpty();
+    if (why.isEmpty() && !file.commit())
+        why = QStringLiteral("Cannot write %1: %2").arg(dst, file.errorString());
+    if (why.isEmpty()) return true;
+    file.cancelWriting();
+    for (const QString& c : copied)
+        QFile::remove(c);
+    if (error) *error = why;
+    return false;
 }

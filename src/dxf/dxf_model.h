@@ -57,10 +57,11 @@ public:
     // s made acceptable as a layer name of the chosen version; "lg-ly" in hexadecimal when
     // nothing is left of it.
     QString AdjustLayerName(int lg, int ly, const QString& s) const;
-    // Lists an image file once (case ignored) with a target in dstpath that neither exists nor
-    // is already the target of another entry.
+    // Lists an image file once (case ignored) with a target in the folder dstpath (relative to
+    // the current folder) that neither exists nor is already the target of another entry: a
+    // picture already there keeps its file and the copy gets a numbered name.
     void AddFList(const QString& srcfile, const QString& dstpath, double pix, double piy,
-                  double psx, double psy, int phnd);
+                  double psx, double psy);
     int GetFList(const QString& srcfile) const;
 
     // --- Block definitions
@@ -70,30 +71,45 @@ public:
     int GetBlockIdx(const QString& s) const;
     int GetBlockIdx(int id) const;
 
-    // --- Entities of the model
-    bool AddLine(int sp, int ly, int co, int tp, int wd, double px1, double py1, double px2,
+    // --- Entities. Each adder puts its entity where o says: the model's own entities in o.sp,
+    // or block definition o.block (false, adding nothing, for an index that is not one).
+    bool AddLine(TDxfOwner o, int ly, int co, int tp, int wd, double px1, double py1, double px2,
                  double py2);
     // ph the flatness, ps the start, pd the sweep, pk the tilt: a circle, circular arc or
     // ellipse as the flatness and sweep say.
-    bool AddArc(int sp, int ly, int co, int tp, int wd, double px, double py, double pr, double ph,
-                double ps, double pd, double pk);
-    bool AddTen(int sp, int ly, int co, int wd, int cd, double px, double py, double pa, double pb);
-    bool AddSolid3(int sp, int ly, int co, double px1, double py1, double px2, double py2,
+    bool AddArc(TDxfOwner o, int ly, int co, int tp, int wd, double px, double py, double pr,
+                double ph, double ps, double pd, double pk);
+    bool AddTen(TDxfOwner o, int ly, int co, int wd, int cd, double px, double py, double pa,
+                double pb);
+    bool AddSolid3(TDxfOwner o, int ly, int co, double px1, double py1, double px2, double py2,
                    double px3, double py3);
     // A three-point solid when the third and fourth points coincide.
-    bool AddSolid4(int sp, int ly, int co, double px1, double py1, double px2, double py2,
+    bool AddSolid4(TDxfOwner o, int ly, int co, double px1, double py1, double px2, double py2,
                    double px3, double py3, double px4, double py4);
     // fl: bit 0 vertical, bit 1 oblique (ignored for vertical texts).
-    bool AddMojiA(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1,
+    bool AddMojiA(TDxfOwner o, int ly, int co, int tp, int bs, int fl, double px1, double py1,
                   double px2, double py2, double pw, double ph, double pd, double pa,
                   const QString& pf, const QString& ps);
     // AddMojiA after the text expansion that mexp switches on: a text that is one variable
     // gets its value (flag1); a text with fitting marks or control codes is laid out at a
     // uniform pitch as several texts and lines (flag2). pw and ph are kept within the text
     // size bounds first.
-    bool AddMoji(int sp, int ly, int co, int tp, int bs, int fl, double px1, double py1, double px2,
-                 double py2, double pw, double ph, double pd, double pa, const QString& pf,
-                 const QString& ps);
+    bool AddMoji(TDxfOwner o, int ly, int co, int tp, int bs, int fl, double px1, double py1,
+                 double px2, double py2, double pw, double ph, double pd, double pa,
+                 const QString& pf, const QString& ps);
+    bool AddImage(TDxfOwner o, int ly, double px, double py, double pix, double piy, double psx,
+                  double psy, double pa, const QString& pf);
+    // The first |n| points of pv; false when pv holds fewer.
+    bool AddPLine(TDxfOwner o, int ly, int co, int tp, int wd, double w1, double w2, bool cf, int n,
+                  const QList<TDXF_PLinePoint>& pv);
+    // The dimension as d describes it, in the owner's space; its picture is block d.bln.
+    bool AddDim(TDxfOwner o, TDXF_Dimension d);
+    // A reference to block definition n.
+    bool AddBlock(TDxfOwner o, int ly, int co, int tp, int wd, int n, double px, double py,
+                  double pa, double pbx, double pby);
+    // Viewports belong to the paper of layout sp, never to a block.
+    bool AddVPort(int sp, double psc, double pdx, double pdy, double px, double py, double pw,
+                  double ph, double pvx, double pvy, double pvh);
 
     // --- Text expansion. fl is a text's flag word (bit 0 vertical, bit 1 oblique); pitches,
     // widths and heights are drawing lengths, pa an angle in degrees.
@@ -114,49 +130,6 @@ public:
     void GetMojiExp2exp(int co, int fl, double px1, double py1, double pw, double ph, double pa,
                         const QString& s);
 
-    bool AddImage(int sp, int ly, double px, double py, double pix, double piy, double psx,
-                  double psy, double pa, const QString& pf);
-    // The first |n| points of pv; false when pv holds fewer.
-    bool AddPLine(int sp, int ly, int co, int tp, int wd, double w1, double w2, bool cf, int n,
-                  const QList<TDXF_PLinePoint>& pv);
-    bool AddVPort(int sp, double psc, double pdx, double pdy, double px, double py, double pw,
-                  double ph, double pvx, double pvy, double pvh);
-    bool AddDim(int sp, int ly, int co, int tp, int wd, int n, int st, int ba, bool f3, bool f4,
-                bool f5, bool f6, double px0, double py0, double px1, double py1, double px3,
-                double py3, double px4, double py4, double px5, double py5, double px6, double py6,
-                double pl, double pa, double pha, double psa, const QString& pd, const QString& ps);
-    bool AddBlock(int sp, int ly, int co, int tp, int wd, int n, double px, double py, double pa,
-                  double pbx, double pby);
-
-    // --- Entities of block definition bn (false for an invalid index)
-    bool AddBlockLine(int bn, int sp, int ly, int co, int tp, int wd, double px1, double py1,
-                      double px2, double py2);
-    bool AddBlockArc(int bn, int sp, int ly, int co, int tp, int wd, double px, double py,
-                     double pr, double ph, double ps, double pd, double pk);
-    bool AddBlockTen(int bn, int sp, int ly, int co, int wd, int cd, double px, double py,
-                     double pa, double pb);
-    bool AddBlockSolid3(int bn, int sp, int ly, int co, double px1, double py1, double px2,
-                        double py2, double px3, double py3);
-    bool AddBlockSolid4(int bn, int sp, int ly, int co, double px1, double py1, double px2,
-                        double py2, double px3, double py3, double px4, double py4);
-    bool AddBlockMojiA(int bn, int sp, int ly, int co, int tp, int bs, int fl, double px1,
-                       double py1, double px2, double py2, double pw, double ph, double pd,
-                       double pa, const QString& pf, const QString& ps);
-    bool AddBlockMoji(int bn, int sp, int ly, int co, int tp, int bs, int fl, double px1,
-                      double py1, double px2, double py2, double pw, double ph, double pd,
-                      double pa, const QString& pf, const QString& ps);
-    bool AddBlockImage(int bn, int sp, int ly, double px, double py, double pix, double piy,
-                       double psx, double psy, double pa, const QString& pf);
-    bool AddBlockPLine(int bn, int sp, int ly, int co, int tp, int wd, double w1, double w2,
-                       bool cf, int n, const QList<TDXF_PLinePoint>& pv);
-    bool AddBlockDim(int bn, int sp, int ly, int co, int tp, int wd, int n, int st, int ba, bool f3,
-                     bool f4, bool f5, bool f6, double px0, double py0, double px1, double py1,
-                     double px3, double py3, double px4, double py4, double px5, double py5,
-                     double px6, double py6, double pl, double pa, double pha, double psa,
-                     const QString& pd, const QString& ps);
-    bool AddBlockBlock(int bn, int sp, int ly, int co, int tp, int wd, int n, double px, double py,
-                       double pa, double pbx, double pby);
-
     // --- Layer groups, viewports and layouts
     // Empties the viewports and gives every layer group its viewport by the space mode (the
     // groups' scales must be in deLgp already).
@@ -169,13 +142,14 @@ public:
     void SetLayout(int nmax);
 
     // --- Writing
-    // Writes the model as the DXF file dst, all of it or nothing: a failed write leaves an
-    // existing dst as it was. Then copies the listed image files beside dst, never replacing a
-    // file there. src is the drawing, whose file times go into the header. False, with
-    // SaveError() telling why, when the file could not be written, when the model holds a
-    // number that is not finite, or when an image file could not be copied.
-    bool SaveDXF(const QString& src, const QString& dst);
-    const QString& SaveError() const { return saveError_; }
+    // Audits the model (AuditDxf: repairs what readers could not take, refuses what cannot be
+    // repaired), then writes it as the DXF file dst with the listed image files copied beside
+    // it, all of it or nothing: the pictures are copied first, never replacing a file there, and
+    // dst is put in place only once they are; on failure the copies made are removed and an
+    // existing dst is left as it was. src is the drawing, whose file times go into the header.
+    // False, with error telling why when given, when the audit refuses the model, when the file
+    // could not be written, or when an image file could not be copied.
+    bool SaveDXF(const QString& src, const QString& dst, QString* error = nullptr);
 
     // --- Drawing frames (one layout per frame in space mode 2)
     // Frame lines collect in zw_h and zw_v, no 0 while free; frames in zw_w, x1 <= x2, y1 <= y2.
@@ -201,26 +175,6 @@ public:
     int Zw_ClipSquare(double px1, double py1, double px2, double py2, double px3, double py3,
                       double px4, double py4) const;
 
-    // --- Polyline joining
-    // Candidates collect by group key n in dpw1; Pw_Sort joins those of each group that share
-    // layer, colour, line type and width end to end (ends meeting within 1e-8) into dpw2. A
-    // chain whose ends meet becomes a closed polyline.
-    void Pw_Init();
-    // The index in dpw1 of the group with key n, -1 when there is none.
-    int Pw_GetIdx(int n) const;
-    // tp 1 a line, 2 a circular arc from (px1, py1) to (px2, py2) with the included angle pa in
-    // radians, counter-clockwise positive, kept below a turn; no is the caller's entity index.
-    void Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd, double px1, double py1,
-                   double px2, double py2, double pa);
-    // dpw2 := the polylines of all groups, in group order, each starting with the first
-    // candidate not yet joined; the candidates are marked used (etp 0).
-    void Pw_Sort();
-
-    // --- Kept for the writer
-    int DXFHnd = 1; // next entity handle
-    int hn_blk = 0; // handle of the block-record table
-    QString srcName;
-
     int Ver = 0; // 0 R12, 1 2000, any other 2007
     int Spa = 0; // 0 model space only, 1 one viewport per layer-group scale, 2 layouts
     int Ltn = 2; // paper-space layouts to write, at least 2
@@ -239,8 +193,6 @@ public:
     QList<TDXF_Layer> lays;
     QList<TDXF_Style> msts;
     TDXF_Moji_Exp_Info mexp;
-    QList<TDXF_PolyWorkMain> dpw1; // polyline joining: candidates by group key
-    QList<TDXF_PolyWorkSub> dpw2;  // polyline joining: joined polylines
     TDXF_Entities de;
     QList<TDXF_BlockDef> deBlockDef;
     QList<TDXF_FileNameList> deFList;
@@ -248,24 +200,20 @@ public:
     QList<TJwZumenWakuWork> zw_h, zw_v, zw_w; // frame lines and drawing frames
 
 private:
-    TDXF_Entities* BlockEntities(int bn);
+    // The list an owner's entities go to, null for a block index that is not one.
+    TDXF_Entities* EntitiesOf(TDxfOwner o);
     // The record with the attributes equal to its layer's reduced to 0.
     template <class T>
     void ReduceToLayer(T& e) const;
     template <class T>
     bool Append(TDXF_Entities& to, T e);
-    bool ArcTo(TDXF_Entities& to, int sp, int ly, int co, int tp, int wd, double px, double py,
-               double pr, double ph, double ps, double pd, double pk);
-    bool Solid4To(TDXF_Entities& to, int sp, int ly, int co, double px1, double py1, double px2,
-                  double py2, double px3, double py3, double px4, double py4);
-    bool PLineTo(TDXF_Entities& to, int sp, int ly, int co, int tp, int wd, double w1, double w2,
-                 bool cf, int n, const QList<TDXF_PLinePoint>& pv);
+    // Appends e to the owner's entities in the owner's space.
+    template <class T>
+    bool AddTo(TDxfOwner o, T e);
     void ClearViewports();
 
     TDxfNameTable ltypeNames_, layerNames_, styleNames_, blockNames_;
     QHash<int, int> blockIds_;        // IDno -> first definition
     QHash<QString, int> fileSources_; // case-folded src -> entry
     QSet<QString> fileTargets_;       // case-folded dst of every entry
-    QString saveError_;
-    QHash<int, qsizetype> pwGroups_; // polyline group key -> index in dpw1
 };

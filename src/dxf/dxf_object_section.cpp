@@ -2,6 +2,9 @@
 #include "dxf/dxf_file_writer.h"
 #include "dxf/dxf_model.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 QString LayoutName(int i) {
@@ -10,15 +13,11 @@ QString LayoutName(int i) {
 
 } // namespace
 
-std::vector<std::pair<int, int>> TDxfFileWriter::WrittenImages() const {
-    std::vector<std::pair<int, int>> out;
-    const auto collect = [&](const TDXF_Entities& e) {
-        for (const TDXF_Image& i : e.Imag)
-            if (i.hnd != 0) out.emplace_back(i.hnd, m_.GetFList(i.fna));
-    };
-    for (const TDXF_BlockDef& d : m_.deBlockDef)
-        collect(d.dm);
-    collect(m_.de);
+std::vector<TDxfFileWriter::TWrittenImage> TDxfFileWriter::WrittenImages() const {
+    std::vector<TWrittenImage> out = writtenImages_;
+    std::sort(out.begin(), out.end(), [](const TWrittenImage& a, const TWrittenImage& b) {
+        return std::tie(a.rank, a.no) < std::tie(b.rank, b.no);
+    });
     return out;
 }
 
@@ -34,7 +33,7 @@ void TDxfFileWriter::Objects() {
     const int L = ltn_;
     const int D = dictionaries_; // the colour, group, layout and plot-style dictionaries
     const bool images = !m_.deFList.isEmpty();
-    const std::vector<std::pair<int, int>> written = WrittenImages();
+    const std::vector<TWrittenImage> written = WrittenImages();
 
     w_.Keyword(0, "SECTION");
     w_.Keyword(2, "OBJECTS");
@@ -53,7 +52,8 @@ void TDxfFileWriter::Objects() {
     }
 
     // Only images that were written have reactors: one that was not has no handle to give.
-    for (const auto& [h, file] : written) {
+    for (const TWrittenImage& image : written) {
+        const int h = image.handle;
         w_.Keyword(0, "IMAGEDEF_REACTOR");
         w_.Handle(5, quint64(h + 1));
         w_.Handle(330, quint64(h));
@@ -78,7 +78,7 @@ void TDxfFileWriter::Objects() {
     w_.Handle(5, 1);
     ReactorBlock(D + 3);
 
-    const int hb = m_.hn_blk;
+    const int hb = blockRecords_;
     w_.Keyword(0, "LAYOUT");
     w_.Handle(5, 2);
     ReactorBlock(D + 2);
@@ -99,9 +99,9 @@ void TDxfFileWriter::Objects() {
 
     if (images) {
         DictionaryHead(L + 4);
-        for (const TDXF_FileNameList& f : m_.deFList) {
-            w_.Text(3, NameOf(f.dst));
-            w_.Handle(350, quint64(f.hnd));
+        for (int k = 0; k < int(m_.deFList.size()); ++k) {
+            w_.Text(3, NameOf(m_.deFList[k].dst));
+            w_.Handle(350, quint64(fileHandles_[size_t(k)]));
         }
         w_.Keyword(0, "RASTERVARIABLES");
         w_.Handle(5, quint64(L + 5));
@@ -112,11 +112,11 @@ void TDxfFileWriter::Objects() {
         for (int k = 0; k < int(m_.deFList.size()); ++k) {
             const TDXF_FileNameList& f = m_.deFList[k];
             w_.Keyword(0, "IMAGEDEF");
-            w_.Handle(5, quint64(f.hnd));
+            w_.Handle(5, quint64(fileHandles_[size_t(k)]));
             w_.Keyword(102, "{ACAD_REACTORS");
             w_.Handle(330, quint64(L + 4));
-            for (const auto& [h, file] : written)
-                if (file == k) w_.Handle(330, quint64(h + 1));
+            for (const TWrittenImage& image : written)
+                if (image.file == k) w_.Handle(330, quint64(image.handle + 1));
             w_.Keyword(102, "}");
             w_.Handle(330, quint64(L + 4));
             w_.Keyword(100, "AcDbRasterImageDef");

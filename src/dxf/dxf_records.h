@@ -121,7 +121,6 @@ struct TDXF_Image {
     double sx = 0, sy = 0; // size in the drawing
     double a = 0;          // angle
     QString fna;           // file name
-    int hnd = 0;           // the writer's handle
 };
 
 struct TDXF_PLinePoint {
@@ -195,6 +194,23 @@ struct TDXF_Entities {
     QList<TDXF_Block> Block;
 };
 
+// Where an added entity goes: the model's own entities, which the writer puts in model space,
+// paper space or a layout by their space, or a block definition, whose entities are drawn
+// wherever the block is inserted. Either way the entity keeps the space (an entity in a block
+// may be marked as paper space too). A space alone names the model's own entities.
+struct TDxfOwner {
+    int sp = 0; // 0 model space, 1 paper space, n >= 2 layout n
+    bool inBlock = false;
+    int block = -1; // the block definition when inBlock
+    TDxfOwner(int space = 0) : sp(space) {}
+    static TDxfOwner Block(int bn, int space = 0) {
+        TDxfOwner o(space);
+        o.inBlock = true;
+        o.block = bn;
+        return o;
+    }
+};
+
 // Each record type's kind code (TDXF_EntNo::tp) and list.
 template <class T>
 struct TDXF_Kind;
@@ -230,7 +246,6 @@ struct TDXF_FileNameList {
     QString src; // the source image file
     QString dst; // the file to create beside the DXF file
     double ix = 0, iy = 0, sx = 0, sy = 0;
-    int hnd = 0;
 };
 
 // Per layer group: its viewport, scale and model-space offset.
@@ -260,28 +275,4 @@ struct TDXF_Moji_Exp_Info {
 struct TJwZumenWakuWork {
     int no = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// A line (etp 1) or circular arc (etp 2; 0 once used) waiting to be joined into a polyline.
-struct TDXF_PolyWorkEntity {
-    int eno = 0; // the caller's entity index
-    int etp = 0;
-    int lay = 0, col = 0, ltp = 0, wid = 0; // as the document holds them
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double da = 0; // included angle in radians, counter-clockwise positive, 0 for a line
-};
-
-// The candidates sharing one group key.
-struct TDXF_PolyWorkMain {
-    int no = 0; // the key
-    int en = 0;
-    QList<TDXF_PolyWorkEntity> e;
-};
-
-// One joined polyline.
-struct TDXF_PolyWorkSub {
-    int lay = 0, col = 0, ltp = 0, wid = 0;
-    bool clf = false;
-    int n = 0;
-    QList<TDXF_PLinePoint> v;
 };

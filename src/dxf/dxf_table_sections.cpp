@@ -155,7 +155,7 @@ int TDxfFileWriter::StyleTable() {
     int first = 0;
     for (int i = 0; i < int(m_.msts.size()); ++i) {
         const TDXF_Style& s = m_.msts[i];
-        if (i == 0) first = m_.DXFHnd;
+        if (i == 0) first = next_;
         RecordHead("STYLE", t, "AcDbTextStyleTableRecord");
         w_.Encoded(2, styleNames_[size_t(i)]);
         w_.Int(70, s.fla ? 4 : 0);
@@ -182,8 +182,8 @@ void TDxfFileWriter::DimStyleTable(int styleRecord) {
     if (!r12_) {
         w_.Keyword(100, "AcDbDimStyleTable");
         w_.Int(71, 2);
-        w_.Handle(340, quint64(m_.DXFHnd));
-        w_.Handle(340, quint64(m_.DXFHnd + 1));
+        w_.Handle(340, quint64(next_));
+        w_.Handle(340, quint64(next_ + 1));
     }
     for (const bool annotative : {false, true}) {
         w_.Keyword(0, "DIMSTYLE");
@@ -254,7 +254,7 @@ void TDxfFileWriter::DimStyleTable(int styleRecord) {
 void TDxfFileWriter::BlockRecordTable() {
     const int blocks = int(m_.deBlockDef.size());
     const int t = TableHead("BLOCK_RECORD", ltn_ + 1 + blocks);
-    m_.hn_blk = t;
+    blockRecords_ = t;
     const auto record = [&](const QByteArray& name, int layout) {
         RecordHead("BLOCK_RECORD", t, "AcDbBlockTableRecord");
         w_.Encoded(2, name);
@@ -302,7 +302,7 @@ void TDxfFileWriter::BlockEnd(int owner, bool paper) {
 void TDxfFileWriter::Blocks() {
     w_.Keyword(0, "SECTION");
     w_.Keyword(2, "BLOCKS");
-    const int hb = m_.hn_blk;
+    const int hb = blockRecords_;
     BlockBegin("*Model_Space", hb + 1, false);
     BlockEnd(hb + 1, false);
     BlockBegin("*Paper_Space", hb + 2, true);

@@ -2,8 +2,8 @@
 
 #include "common/date_time.h"
 #include "common/file_utils.h"
-#include "dxf/dos_dxf_export.h"
-#include "dxf/jww_dxf_export.h"
+#include "export/dos_dxf_export.h"
+#include "export/jww_dxf_export.h"
 #include "graphics/gra_attribute.h"
 #include "render/image_loader.h"
 #include "render/jw_document.h"

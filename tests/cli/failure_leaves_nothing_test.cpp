@@ -122,4 +122,21 @@ TEST_F(FailureLeavesNothingTest, EveryFailingCommand) {
     }
 }
 
+// A picture already beside the DXF (an earlier export's, changed since) stays as it is: the new
+// export's copy takes another name, and the DXF names the copy it uses.
+TEST_F(FailureLeavesNothingTest, APictureAlreadyBesideTheDxfIsKept) {
+    ASSERT_EQ(Run({"convert", "in/plan.jww", "a.dxf"}, {}), 0) << qPrintable(err);
+    QFile picture(Path("site_photo.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write("another picture") > 0);
+    picture.close();
+    ASSERT_EQ(Run({"convert", "in/plan.jww", "b.dxf"}, {}), 0) << qPrintable(err);
+    EXPECT_TRUE(QFile::exists(Path("site_photo_1.bmp")));
+    QFile dxf(Path("b.dxf"));
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dxf.readAll().contains("site_photo_1.bmp"));
+    QFile kept(Path("site_photo.bmp"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "another picture");
+}
+
 } // namespace

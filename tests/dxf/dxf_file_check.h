@@ -1,5 +1,9 @@
 #pragma once
 
+#include "dxf/dxf_model.h"
+
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,4 +40,11 @@ inline QJsonObject EzdxfSummary(const QString& path) {
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return {{"error", QString::fromUtf8(p.readAllStandardError())}};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// The model saved as path, or the save's reason why not.
+inline testing::AssertionResult Saved(TDXFmodel& m, const QString& path, const QString& src = {}) {
+    QString error;
+    if (m.SaveDXF(src, path, &error)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << error.toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -163,7 +164,7 @@ TEST(DxfModel, ArcsBecomeCirclesArcsOrEllipses) {
 
     // A full circular sweep is a circle in a block definition as well.
     const int b = m.AddBlockDef("B", -1);
-    m.AddBlockArc(b, 0, 0, 1, 1, 1, 0, 0, 5, 1, 0, 360, 0);
+    m.AddArc(TDxfOwner::Block(b), 0, 1, 1, 1, 0, 0, 5, 1, 0, 360, 0);
     EXPECT_EQ(Kinds(m.deBlockDef[b].dm), QList<int>({2}));
 }
 
@@ -191,28 +192,33 @@ TEST(DxfModel, SolidsTextsAndPolylines) {
     EXPECT_EQ(m.de.No.size(), before);
 }
 
-TEST(DxfModel, DimensionsKeepTheirArgumentsInRecordOrder) {
+TEST(DxfModel, ADimensionGoesWhereItsOwnerSays) {
     TDXFmodel m;
-    m.AddDim(1, 2, 3, 4, 5, 6, 7, 8, false, true, false, true, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-             19, 20, 21, 22, 23, 24, 25, "ISO", "100");
-    const TDXF_Dimension& d = m.de.Dim[0];
-    EXPECT_EQ(QList<int>({d.spc, d.lay, d.col, d.typ, d.wid, d.bln, d.stp, d.bas}),
-              QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(QList<bool>({d.fl3, d.fl4, d.fl5, d.fl6}), QList<bool>({false, true, false, true}));
-    EXPECT_EQ(QList<double>({d.x0, d.y1, d.x3, d.y4, d.x5, d.y6, d.hlen, d.ang, d.hang, d.sang}),
-              QList<double>({10, 13, 14, 17, 18, 21, 22, 23, 24, 25}));
-    EXPECT_EQ(d.sst, "ISO");
-    EXPECT_EQ(d.str, "100");
+    const int b = m.AddBlockDef("B", 1);
+    const TDXF_Dimension d{
+        .spc = 5, .lay = 2, .bln = b, .fl4 = true, .x4 = 7, .sst = "ISO-25", .str = "100"};
+    EXPECT_TRUE(m.AddDim(1, d));
+    EXPECT_TRUE(m.AddDim(TDxfOwner::Block(b), d));
+    EXPECT_FALSE(m.AddDim(TDxfOwner::Block(b + 1), d));
+    ASSERT_EQ(m.de.Dim.size(), 1);
+    EXPECT_EQ(m.de.No.back().tp, 11);
+    const TDXF_Dimension& model = m.de.Dim[0];
+    EXPECT_EQ(QList<int>({model.spc, model.lay, model.bln}), QList<int>({1, 2, b}));
+    EXPECT_TRUE(model.fl4);
+    EXPECT_EQ(model.x4, 7);
+    EXPECT_EQ(model.str, "100");
+    ASSERT_EQ(m.deBlockDef[b].dm.Dim.size(), 1);
+    EXPECT_EQ(m.deBlockDef[b].dm.Dim[0].spc, 0);
 }
 
 TEST(DxfModel, BlockAddersNeedAValidDefinition) {
     TDXFmodel m;
     const int b = m.AddBlockDef("B", 7);
-    EXPECT_FALSE(m.AddBlockLine(b + 1, 0, 0, 1, 1, 1, 0, 0, 1, 1));
-    EXPECT_FALSE(m.AddBlockLine(-1, 0, 0, 1, 1, 1, 0, 0, 1, 1));
+    EXPECT_FALSE(m.AddLine(TDxfOwner::Block(b + 1), 0, 1, 1, 1, 0, 0, 1, 1));
+    EXPECT_FALSE(m.AddLine(TDxfOwner::Block(-1), 0, 1, 1, 1, 0, 0, 1, 1));
     EXPECT_TRUE(m.de.No.isEmpty());
-    EXPECT_TRUE(m.AddBlockLine(b, 0, 0, 1, 1, 1, 0, 0, 1, 1));
-    EXPECT_TRUE(m.AddBlockBlock(b, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1));
+    EXPECT_TRUE(m.AddLine(TDxfOwner::Block(b), 0, 1, 1, 1, 0, 0, 1, 1));
+    EXPECT_TRUE(m.AddBlock(TDxfOwner::Block(b), 0, 1, 1, 1, 0, 0, 0, 0, 1, 1));
     EXPECT_EQ(Kinds(m.deBlockDef[b].dm), QList<int>({1, 99}));
     EXPECT_TRUE(m.de.No.isEmpty());
 }
@@ -225,15 +231,24 @@ TEST(DxfModel, ImageFilesGetDistinctTargets) {
     existing.close();
 
     TDXFmodel m;
-    m.AddFList("C:\\a\\Plan.PNG", dir.path(), 1, 2, 3, 4, 0);
-    m.AddFList("c:\\A\\plan.png", dir.path(), 1, 2, 3, 4, 0); // the same source
-    m.AddFList("/b/Plan.png", dir.path(), 1, 2, 3, 4, 0);     // another file, the same name
+    m.AddFList("C:\\a\\Plan.PNG", dir.path(), 1, 2, 3, 4);
+    m.AddFList("c:\\A\\plan.png", dir.path(), 1, 2, 3, 4); // the same source
+    m.AddFList("/b/Plan.png", dir.path(), 1, 2, 3, 4);     // another file, the same name
     ASSERT_EQ(m.deFList.size(), 2);
     EXPECT_EQ(m.deFList[0].dst, dir.path() + "/Plan_1.png");
     EXPECT_EQ(m.deFList[1].dst, dir.path() + "/Plan_2.png");
     EXPECT_EQ(m.GetFList("C:\\A\\PLAN.png"), 0);
     EXPECT_EQ(m.GetFList("/b/Plan.png"), 1);
     EXPECT_EQ(m.GetFList("/c/Plan.png"), -1);
+
+    // A DXF file named without a folder is in the current one, and so is the picture to keep.
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    TDXFmodel relative;
+    relative.AddFList("/b/Plan.png", "", 1, 2, 3, 4);
+    QDir::setCurrent(here);
+    ASSERT_EQ(relative.deFList.size(), 1);
+    EXPECT_EQ(relative.deFList[0].dst, dir.path() + "/Plan_1.png");
 }
 
 TEST(DxfModel, ViewportsPerLayerGroupScale) {

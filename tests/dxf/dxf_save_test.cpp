@@ -1,4 +1,5 @@
 #include "common/geometry.h"
+#include "dxf/dxf_file_writer.h"
 #include "dxf/dxf_marker_blocks.h"
 #include "dxf/dxf_model.h"
 #include "dxf/dxf_tables.h"
@@ -9,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -51,17 +56,17 @@ struct FullModel {
         AddMarkerBlocks(m);
 
         inner = m.AddBlockDef("扉", 1);
-        m.AddBlockLine(inner, 0, wall, 0, 0, 0, 0, 0, 10, 0);
-        m.AddBlockArc(inner, 0, wall, 0, 0, 0, 5, 5, 3, 1, 0, 0, 0);
+        m.AddLine(TDxfOwner::Block(inner), wall, 0, 0, 0, 0, 0, 10, 0);
+        m.AddArc(TDxfOwner::Block(inner), wall, 0, 0, 0, 5, 5, 3, 1, 0, 0, 0);
         outer = m.AddBlockDef("部屋/A", 2);
-        m.AddBlockBlock(outer, 0, wall, 0, 0, 0, inner, 5, 5, 30, 2, 2);
-        m.AddBlockMojiA(outer, 0, wall, 1, 4, 0, 0, 0, 0, 20, 0, 2, 2.5, 0, 0, "ＭＳ ゴシック",
-                        "部屋名");
+        m.AddBlock(TDxfOwner::Block(outer), wall, 0, 0, 0, inner, 5, 5, 30, 2, 2);
+        m.AddMojiA(TDxfOwner::Block(outer), wall, 1, 4, 0, 0, 0, 0, 20, 0, 2, 2.5, 0, 0,
+                   "ＭＳ ゴシック", "部屋名");
         loop = m.AddBlockDef("loop", 3);
-        m.AddBlockLine(loop, 0, wall, 0, 0, 0, 0, 0, 1, 1);
-        m.AddBlockBlock(loop, 0, wall, 0, 0, 0, loop, 1, 1, 0, 1, 1);
+        m.AddLine(TDxfOwner::Block(loop), wall, 0, 0, 0, 0, 0, 1, 1);
+        m.AddBlock(TDxfOwner::Block(loop), wall, 0, 0, 0, loop, 1, 1, 0, 1, 1);
         const int dimBlock = m.AddBlockDef("*D1", 4);
-        m.AddBlockLine(dimBlock, 0, wall, 0, 0, 0, 0, 0, 100, 0);
+        m.AddLine(TDxfOwner::Block(dimBlock), wall, 0, 0, 0, 0, 0, 100, 0);
 
         m.AddLine(0, wall, 1, 3, 50, 0, 0, 100, 50);
         m.AddLine(0, wall, -1, -1, -1, 1, 2, 3, 4);
@@ -78,11 +83,20 @@ struct FullModel {
         m.AddMojiA(1, wall, 1, 4, 0, 0, 10, 10, 20, 10, 5, 5, 0, 0, "", "paper");
         const QString image = folder + "/photo.png";
         WriteFile(image, "not really a picture");
-        m.AddFList(image, folder, 40, 30, 80, 60, 0);
+        m.AddFList(image, folder, 40, 30, 80, 60);
         m.AddImage(0, wall, 400, 0, 40, 30, 80, 60, 15, image);
         m.AddPLine(0, wall, 0, 0, 0, 0, 0, true, 3, {{0, 0, 0}, {10, 0, M_PI / 2}, {10, 10, 0}});
-        m.AddDim(0, wall, 0, 0, 0, dimBlock, 0, 0, true, true, false, false, 0, 10, 50, 12, 0, 0,
-                 100, 0, 0, 0, 0, 0, -1, 0, 0, 0, "ISO-25", "100");
+        m.AddDim(0, {.lay = wall,
+                     .bln = dimBlock,
+                     .y0 = 10,
+                     .x1 = 50,
+                     .y1 = 12,
+                     .fl3 = true,
+                     .fl4 = true,
+                     .x4 = 100,
+                     .hlen = -1,
+                     .sst = "ISO-25",
+                     .str = "100"});
         m.AddBlock(0, wall, 0, 0, 0, outer, 500, 500, 0, 1, 1);
         m.AddBlock(0, wall, 0, 0, 0, loop, 600, 500, 0, 1, 1);
 
@@ -179,11 +193,51 @@ std::vector<Record> EntitiesOf(int ver, const std::function<void(TDXFmodel&)>& a
     AddDefLayers(m);
     AddDefStyles(m);
     add(m);
-    EXPECT_TRUE(m.SaveDXF("", path)) << m.SaveError().toStdString();
+    EXPECT_TRUE(Saved(m, path));
     return Section(DxfPairs(FileContents(path)), "ENTITIES");
 }
 
 class DxfSaveTest : public TempFolderTest {};
+
+// An audit message with its handles left out.
+QString WithoutHandles(QString message) {
+    return message.replace(QRegularExpression("#[0-9A-F]+"), "#");
+}
+
+// ezdxf's loader makes a SEQEND of its own for every polyline inside a block of an R12 file,
+// which has no owner, and its audit deletes it again: its own files get that fix as well. The
+// records are those the format asks for, POLYLINE, its VERTEX records and SEQEND between
+// BLOCK and ENDBLK, and a file of ours gets exactly the fixes ezdxf's own file of the same
+// content gets.
+TEST_F(DxfSaveTest, R12PolylinesInBlocksGetTheFixEzdxfGivesItsOwnFiles) {
+    const int n = 2;
+    QProcess p;
+    p.start(RUROZU_SYSTEM_PYTHON,
+            {RUROZU_EZDXF_R12_BLOCK_POLYLINES, QString::number(n), Path("theirs.dxf")});
+    ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().data();
+    const QJsonObject theirs = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+
+    TDXFmodel m;
+    AddDefLayers(m);
+    const int b = m.AddBlockDef("B", -1);
+    for (int i = 0; i < n; ++i)
+        m.AddPLine(TDxfOwner::Block(b), 0, 0, 0, 0, 0, 0, false, 3,
+                   {{0, double(i), 0}, {1, double(i), 0}, {1, i + 1.0, 0}});
+    m.AddBlock(0, 0, 0, 0, 0, b, 0, 0, 0, 1, 1);
+    ASSERT_TRUE(Saved(m, Path("ours.dxf")));
+    const QJsonObject ours = EzdxfSummary(Path("ours.dxf"));
+    ASSERT_FALSE(ours.contains("error")) << ours["error"].toString().toStdString();
+
+    QStringList ourFixes, theirFixes;
+    for (const QJsonValue& fix : ours["fixes"].toArray())
+        ourFixes << WithoutHandles(fix.toString());
+    for (const QJsonValue& fix : theirs["fixes"].toArray())
+        theirFixes << WithoutHandles(fix.toString());
+    EXPECT_EQ(theirFixes.size(), n);
+    EXPECT_EQ(ourFixes, theirFixes);
+    EXPECT_EQ(ours["errors"].toArray(), QJsonArray());
+    EXPECT_EQ(theirs["errors"].toArray(), QJsonArray());
+}
 
 TEST_F(DxfSaveTest, EzdxfReadsEveryVersionWithACleanAudit) {
     for (int ver = 0; ver < 3; ++ver) {
@@ -192,16 +246,18 @@ TEST_F(DxfSaveTest, EzdxfReadsEveryVersionWithACleanAudit) {
         const QString folder = Path(kVersionName[ver]);
         FullModel f(ver, folder);
         const QString path = folder + "/full.dxf";
-        ASSERT_TRUE(f.m.SaveDXF("", path)) << f.m.SaveError().toStdString();
+        ASSERT_TRUE(Saved(f.m, path));
         const QJsonObject s = EzdxfSummary(path);
         ASSERT_FALSE(s.contains("error")) << s["error"].toString().toStdString();
         EXPECT_EQ(s["version"].toString(), kEzdxfVersion[ver]);
         EXPECT_EQ(s["errors"].toArray(), QJsonArray());
-        // ezdxf's own R12 files with a polyline in a block get the same fix from its audit: it
-        // makes a SEQEND of its own while loading such a block and then drops it.
-        for (const QJsonValue& fix : s["fixes"].toArray())
-            EXPECT_TRUE(ver == 0 && fix.toString().contains("Deleted SEQEND") &&
-                        fix.toString().contains("invalid owner handle #None"))
+        // The two marker blocks with a polyline get the fix ezdxf gives its own R12 files (see
+        // R12PolylinesInBlocksGetTheFixEzdxfGivesItsOwnFiles) and no other.
+        const QJsonArray fixes = s["fixes"].toArray();
+        EXPECT_EQ(fixes.size(), ver == 0 ? 2 : 0);
+        for (const QJsonValue& fix : fixes)
+            EXPECT_TRUE(WithoutHandles(fix.toString())
+                            .endsWith("Deleted SEQEND(#) entity with invalid owner handle #None."))
                 << fix.toString().toStdString();
 
         EXPECT_EQ(s["layers"].toVariant().toStringList(),
@@ -269,10 +325,9 @@ TEST_F(DxfSaveTest, EveryHandleIsUniqueBelowTheSeedAndEveryPointerHitsOne) {
         f.m.AddImage(0, f.wall, 0, 0, 4, 3, 8, 6, 0, "not listed.png");
         f.m.AddImage(0, f.wall, 0, 0, 4, 3, 8, 6, 0, "　");
         const QString path = Path("handles.dxf");
-        ASSERT_TRUE(f.m.SaveDXF("", path)) << f.m.SaveError().toStdString();
-        const qulonglong seed = ExpectSoundHandles(DxfPairs(FileContents(path)));
+        ASSERT_TRUE(Saved(f.m, path));
         // Ten layouts: the count ahead of writing was too small there.
-        EXPECT_GT(seed, qulonglong(f.m.DXFHnd - 1));
+        ExpectSoundHandles(DxfPairs(FileContents(path)));
     }
 }
 
@@ -290,7 +345,7 @@ TEST_F(DxfSaveTest, LongEntityListsKeepTheirOrderAndHandles) {
         AddStdLtypes(m);
         AddDefLayers(m);
         AddDefStyles(m);
-        m.AddFList(image, dir.path(), 4, 3, 8, 6, 0);
+        m.AddFList(image, dir.path(), 4, 3, 8, 6);
         // Per entity: the record written ("" for none), the handles it uses, a line's x.
         struct Expected {
             QByteArray type;
@@ -321,7 +376,7 @@ TEST_F(DxfSaveTest, LongEntityListsKeepTheirOrderAndHandles) {
             }
         }
         const QString path = Path("long.dxf");
-        ASSERT_TRUE(m.SaveDXF("", path)) << m.SaveError().toStdString();
+        ASSERT_TRUE(Saved(m, path));
         const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
         ExpectSoundHandles(pairs);
 
@@ -351,16 +406,17 @@ TEST_F(DxfSaveTest, LongEntityListsKeepTheirOrderAndHandles) {
     }
 }
 
-// A value that cannot be written fails the save wherever it is; of two, the first is reported.
-TEST_F(DxfSaveTest, TheFirstFaultOfALongListFailsTheSave) {
-    const QString path = Path("old.dxf");
-    WriteFile(path, "the old drawing");
+// The audit keeps numbers that are not finite from the writer; the writer still refuses any
+// value it cannot write, wherever in a long list it is, and of two it reports the first.
+TEST_F(DxfSaveTest, TheFirstFaultOfALongListFailsTheWriter) {
     TDXFmodel m;
     for (int i = 0; i < 20000; ++i)
         m.AddLine(0, 0, 0, 0, 0, i == 5000 ? std::nan("") : i, 0, i, i == 19999 ? std::nan("") : 1);
-    EXPECT_FALSE(m.SaveDXF("", path));
-    EXPECT_TRUE(m.SaveError().contains("(group 10)")) << m.SaveError().toStdString();
-    EXPECT_EQ(FileContents(path), "the old drawing");
+    QBuffer out;
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    TDxfFileWriter writer(m, "");
+    EXPECT_FALSE(writer.Write(out));
+    EXPECT_TRUE(writer.Error().contains("(group 10)")) << writer.Error().toStdString();
 }
 
 TEST_F(DxfSaveTest, SectionsAndHeaderByVersion) {
@@ -398,7 +454,7 @@ TEST_F(DxfSaveTest, SectionsAndHeaderByVersion) {
         m.deLgp[0].sc = 50;
         AddDefLayers(m);
         const QString path = Path("header.dxf");
-        ASSERT_TRUE(m.SaveDXF(drawing, path));
+        ASSERT_TRUE(Saved(m, path, drawing));
         const std::vector<DxfPair> pairs = DxfPairs(FileContents(path));
         EXPECT_EQ(HeaderVar(pairs, c.name), c.value);
         const bool r12 = c.ver == 0;
@@ -465,7 +521,7 @@ TEST_F(DxfSaveTest, LayerRecords) {
         AddStdLtypes(m);
         m.AddLayer("abc", 3, 2, 0, false, false);
         const QString path = Path("layers.dxf");
-        ASSERT_TRUE(m.SaveDXF("", path));
+        ASSERT_TRUE(Saved(m, path));
         const std::vector<Record> tables = Section(DxfPairs(FileContents(path)), "TABLES");
         const auto layer = std::find_if(tables.begin(), tables.end(),
                                         [](const Record& r) { return r[0].value == "LAYER"; });
@@ -509,39 +565,58 @@ TEST_F(DxfSaveTest, AFailedSaveLeavesTheOldFile) {
     WriteFile(path, "the old drawing");
     TDXFmodel m;
     m.AddLine(0, 0, 0, 0, 0, 0, 0, std::nan(""), 1);
-    EXPECT_FALSE(m.SaveDXF("", path));
-    EXPECT_TRUE(m.SaveError().contains("not finite")) << m.SaveError().toStdString();
+    QString error;
+    EXPECT_FALSE(m.SaveDXF("", path, &error));
+    EXPECT_TRUE(error.contains("not finite")) << error.toStdString();
     EXPECT_EQ(FileContents(path), "the old drawing");
 
     TDXFmodel ok;
-    EXPECT_FALSE(ok.SaveDXF("", Path("missing/folder.dxf")));
-    EXPECT_FALSE(ok.SaveError().isEmpty());
+    error.clear();
+    EXPECT_FALSE(ok.SaveDXF("", Path("missing/folder.dxf"), &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.dxf"}));
 }
 
 TEST_F(DxfSaveTest, ImageCopiesGoBesideTheDxfAndNeverReplaceAFile) {
-    const QString source = Path("src/plan.png");
     QDir(dir.path()).mkpath("src");
     QDir(dir.path()).mkpath("out");
-    WriteFile(source, "picture");
-    TDXFmodel m;
-    m.SetDXFVer(2, 0);
-    // A target elsewhere keeps only its name; one that appeared since the model listed it is
-    // left alone and the save reports it.
-    m.AddFList(source, Path("elsewhere"), 1, 1, 1, 1, 0);
-    m.AddFList(Path("src/missing.png"), Path("out"), 1, 1, 1, 1, 0);
-    WriteFile(Path("out/plan.png"), "someone else's");
-    EXPECT_FALSE(m.SaveDXF("", Path("out/a.dxf")));
-    EXPECT_TRUE(m.SaveError().contains("plan.png")) << m.SaveError().toStdString();
-    EXPECT_EQ(FileContents(Path("out/plan.png")), "someone else's");
-    EXPECT_FALSE(FileContents(Path("out/a.dxf")).isEmpty()); // the drawing itself is complete
-    EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), QStringList({"a.dxf", "plan.png"}));
+    WriteFile(Path("src/plan.png"), "picture");
+    WriteFile(Path("src/other.png"), "other picture");
+    WriteFile(Path("out/a.dxf"), "the old drawing");
+    // The second picture cannot be copied: the save fails whole. Neither the drawing nor the
+    // copy made before are left, a file already there is not touched, and the old drawing
+    // stays as it was.
+    const struct {
+        const char* why;
+        const char* second;
+        bool appears; // a file of the target's name appears after the model listed it
+    } cases[] = {{"the source is gone", "src/missing.png", false},
+                 {"the target appeared", "src/plan.png", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TDXFmodel m;
+        m.SetDXFVer(2, 0);
+        // A target elsewhere keeps only its name.
+        m.AddFList(Path("src/other.png"), Path("elsewhere"), 1, 1, 1, 1);
+        m.AddFList(Path(c.second), Path("out"), 1, 1, 1, 1);
+        if (c.appears) WriteFile(Path("out/plan.png"), "someone else's");
+        QString error;
+        EXPECT_FALSE(m.SaveDXF("", Path("out/a.dxf"), &error));
+        EXPECT_TRUE(error.contains("Cannot copy the image")) << error.toStdString();
+        EXPECT_EQ(FileContents(Path("out/a.dxf")), "the old drawing");
+        QStringList left{"a.dxf"};
+        if (c.appears) {
+            left << "plan.png";
+            EXPECT_EQ(FileContents(Path("out/plan.png")), "someone else's");
+        }
+        EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), left);
+        QFile::remove(Path("out/plan.png"));
+    }
 
-    QFile::remove(Path("out/plan.png"));
     TDXFmodel copy;
     copy.SetDXFVer(2, 0);
-    copy.AddFList(source, Path("elsewhere"), 1, 1, 1, 1, 0);
-    EXPECT_TRUE(copy.SaveDXF("", Path("out/a.dxf"))) << copy.SaveError().toStdString();
+    copy.AddFList(Path("src/plan.png"), Path("elsewhere"), 1, 1, 1, 1);
+    EXPECT_TRUE(Saved(copy, Path("out/a.dxf")));
     EXPECT_EQ(FileContents(Path("out/plan.png")), "picture");
     EXPECT_FALSE(QFileInfo::exists(Path("elsewhere")));
 }

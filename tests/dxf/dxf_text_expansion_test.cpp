@@ -501,16 +501,19 @@ TEST_F(DxfTextExpansionTest, AddMojiLeavesOtherTextsAsTheyAre) {
     }
 }
 
-TEST_F(DxfTextExpansionTest, AddBlockMojiWritesIntoTheBlock) {
+TEST_F(DxfTextExpansionTest, AMojiOfABlockExpandsIntoTheBlock) {
     const int b = m.AddBlockDef("B", 1);
-    EXPECT_TRUE(m.AddBlockMoji(b, 0, 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "ab^-cd"));
-    EXPECT_TRUE(m.AddBlockMoji(b, 0, 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "%m1"));
+    EXPECT_TRUE(
+        m.AddMoji(TDxfOwner::Block(b), 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "ab^-cd"));
+    EXPECT_TRUE(m.AddMoji(TDxfOwner::Block(b), 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "%m1"));
     EXPECT_EQ(Kinds(m.deBlockDef[b].dm), QList<int>({1, 8, 8}));
     EXPECT_EQ(m.deBlockDef[b].dm.Moji[1].st, u"一行目");
     EXPECT_TRUE(m.de.No.isEmpty());
 
-    EXPECT_FALSE(m.AddBlockMoji(b + 1, 0, 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "ab^-cd"));
-    EXPECT_FALSE(m.AddBlockMoji(-1, 0, 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "%F"));
+    EXPECT_FALSE(
+        m.AddMoji(TDxfOwner::Block(b + 1), 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "ab^-cd"));
+    EXPECT_FALSE(
+        m.AddMoji(TDxfOwner::Block(-1), 0, 7, 1, 2, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "%F"));
     EXPECT_EQ(Kinds(m.deBlockDef[b].dm).size(), 3);
     EXPECT_TRUE(m.mexp.eLine.isEmpty());
 }
@@ -556,7 +559,7 @@ TEST_F(DxfTextExpansionTest, EzdxfReadsTheExpandedTexts) {
     m.AddMoji(0, 0, 7, 0, 0, 0, 0, 0, 9, 9, 2, 3, 0, 0, "MS", "ab^_c^u2d^#ef");
     m.AddMoji(0, 0, 7, 0, 0, 0, 0, 10, 9, 9, 2, 3, 0, 0, "MS", "%f");
     const QString path = Path("expanded.dxf");
-    ASSERT_TRUE(m.SaveDXF("", path)) << m.SaveError().toStdString();
+    ASSERT_TRUE(Saved(m, path));
     const QJsonObject s = EzdxfSummary(path);
     ASSERT_FALSE(s.contains("error")) << s["error"].toString().toStdString();
     EXPECT_EQ(s["errors"].toArray(), QJsonArray());

@@ -3,6 +3,7 @@
 #include "common/extents_box.h"
 #include "dxf/dxf_export_settings.h"
 #include "dxf/dxf_model.h"
+#include "export/dxf_polyline_join.h"
 #include "graphics/gra_attribute.h"
 #include "jww/jww_entity_list.h"
 #include "jww/jww_records.h"
@@ -52,10 +53,12 @@ private:
     // Where an entity goes and how its coordinates are mapped.
     struct TPlacement {
         int sp = 0;
+        int block = -1; // the block definition the entity goes to, -1 for the model
         double sc = 1, dx = 0, dy = 0;
         bool model = true; // model level: coordinates are moved as well as scaled
         double X(double x) const { return model ? x * sc + dx : x * sc; }
         double Y(double y) const { return model ? y * sc + dy : y * sc; }
+        TDxfOwner Owner() const { return block < 0 ? TDxfOwner(sp) : TDxfOwner::Block(block, sp); }
     };
 
     // --- Steps
@@ -116,6 +119,7 @@ private:
     const TJwwDxfSource& d_;
     TDxfExportSettings s_;
     TDXFmodel m_;
+    TDxfPolylineJoin join_; // grouped lines and arcs of the container being converted
     TgraAttribute defaultPens_;
     const TgraAttribute& att_;
     int DxfMaxGroup = 0;
@@ -142,6 +146,7 @@ template <class Box, class Frame>
 TJwwDxfExport::TPlacement TJwwDxfExport::Place(int g, int b, double ox, double oy, Box box,
                                                Frame frame) {
     TPlacement p;
+    p.block = b;
     p.model = b < 0;
     if (g < m_.deLgp.size()) {
         p.sc = m_.deLgp[g].sc;

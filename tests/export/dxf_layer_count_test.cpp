@@ -1,4 +1,4 @@
-#include "dxf/dxf_layer_count.h"
+#include "export/dxf_layer_count.h"
 
 #include <gtest/gtest.h>
 

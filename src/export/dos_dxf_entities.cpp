@@ -1,4 +1,5 @@
-#include "dxf/dos_dxf_entities.h"
+#include "export/dos_dxf_entities.h"
+#include "export/dxf_polyline_join.h"
 
 #include "dos/dos_data.h"
 #include "dxf/dxf_tables.h"
@@ -66,6 +67,7 @@ private:
     const TDosDxfPlacer& placer;
     const TDosMojiTypes& types;
     const TDxfExportSettings& s;
+    TDxfPolylineJoin join; // the lines of drawn chains
 };
 
 // name becomes the file the measuring function found.
@@ -90,7 +92,7 @@ void TDosDxfConverter::Image(const TEntJwcMoji2& e, const QString& folder) {
     });
     const double x = p.X(e.x1), y = p.Y(e.y1), sw = w * p.size, sh = h * p.size;
     if (!Finite({x, y, sw, sh, f6})) return;
-    m.AddFList(name, folder, ix, iy, sw, sh, 0);
+    m.AddFList(name, folder, ix, iy, sw, sh);
     m.AddImage(p.sp, e.lay + kFirstJwLayer, x, y, ix, iy, sw, sh, f6, name);
 }
 
@@ -114,7 +116,7 @@ void TDosDxfConverter::Lines(std::span<const TEntJwcLine> lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TEntJwcLine& e = lines[i];
         if (s.DxfJoinLines && !(e.flg1 & kNoJoin) && !(e.flg3 & kNoJoin) && (e.flg1 & kChained)) {
-            m.Pw_AddEnt(chain, int(i), 1, e.lay, e.col, e.typ, 0, e.x1, e.y1, e.x2, e.y2, 0);
+            join.Pw_AddEnt(chain, int(i), 1, e.lay, e.col, e.typ, 0, e.x1, e.y1, e.x2, e.y2, 0);
             if ((e.flg1 & kChained) == kChained) ++chain;
             continue;
         }
@@ -124,8 +126,8 @@ void TDosDxfConverter::Lines(std::span<const TEntJwcLine> lines) {
 }
 
 void TDosDxfConverter::JoinedLines() {
-    m.Pw_Sort();
-    for (TDXF_PolyWorkSub w : std::as_const(m.dpw2)) {
+    join.Pw_Sort();
+    for (TDXF_PolyWorkSub w : std::as_const(join.dpw2)) {
         const TDosDxfPlace p = placer.Place(w.lay, [&](auto add) {
             for (const TDXF_PLinePoint& v : std::as_const(w.v))
                 add(v.x, v.y);
@@ -140,7 +142,7 @@ void TDosDxfConverter::JoinedLines() {
             m.AddPLine(p.sp, LayerOf(w.lay, w.ltp), AciOfPen(w.col), JwcLtypePos(w.ltp), 0, 0, 0,
                        w.clf, w.n, w.v);
     }
-    m.Pw_Init();
+    join.Pw_Init();
 }
 
 void TDosDxfConverter::Arc(const TEntJwcArc2& e) {

@@ -1,13 +1,13 @@
-#include "dxf/dos_dxf_export.h"
+#include "export/dos_dxf_export.h"
 
 #include "dos/dos_extents.h"
 #include "dos/jwc_data.h"
 #include "dos/jwk_data.h"
-#include "dxf/dos_dxf_entities.h"
-#include "dxf/dxf_layer_count.h"
 #include "dxf/dxf_marker_blocks.h"
 #include "dxf/dxf_model.h"
 #include "dxf/dxf_tables.h"
+#include "export/dos_dxf_entities.h"
+#include "export/dxf_layer_count.h"
 
 #include "common/file_utils.h"
 #include "common/numbers.h"
@@ -99,9 +99,7 @@ bool TDosDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
     DxfStyles(types);
     if (!doc.Points().empty()) AddPointBlock(m);
     DxfEntities(types, FName);
-    const bool ok = m.SaveDXF(s.sourceName, FName);
-    if (!ok && error) *error = m.SaveError();
-    return ok;
+    return m.SaveDXF(s.sourceName, FName, error);
 }
 
 void TDosDxfExport::SetOptions(int Ver) {

@@ -7,7 +7,7 @@
 #include "common/image_text.h"
 #include "common/numbers.h"
 #include "dxf/dxf_tables.h"
-#include "dxf/jww_dxf_exporter.h"
+#include "export/jww_dxf_exporter.h"
 
 #include <cmath>
 #include <numbers>
@@ -459,12 +459,30 @@ void TJwwDxfExport::DxfDim(int kind, int i, int bk, double ox, double oy) {
     const int stp = kDxfType[kind] + 160;              // block of this dimension only, text placed
     const int bas = AttachmentOf(text->att.nPenStyle);
     const int n = m_.GetBlockIdx(QStringLiteral("*D%1").arg(g.dn));
-    if (bk < 0)
-        m_.AddDim(p.sp, ly, co, tp, wd, n, stp, bas, p3.on, p4.on, p5.on, false, X(p0), Y(p0),
-                  X(p1), Y(p1), X(p3), Y(p3), X(p4), Y(p4), X(p5), Y(p5), 0, 0, hlen, ang, -1.0,
-                  sang, kDimStyle, text->str);
-    else
-        m_.AddBlockDim(bk, p.sp, ly, co, tp, wd, n, stp, bas, p3.on, p4.on, p5.on, false, X(p0),
-                       Y(p0), X(p1), Y(p1), X(p3), Y(p3), X(p4), Y(p4), X(p5), Y(p5), 0, 0, hlen,
-                       ang, -1.0, sang, kDimStyle, text->str);
+    m_.AddDim(p.Owner(), {.lay = ly,
+                          .col = co,
+                          .typ = tp,
+                          .wid = wd,
+                          .bln = n,
+                          .stp = stp,
+                          .bas = bas,
+                          .x0 = X(p0),
+                          .y0 = Y(p0),
+                          .x1 = X(p1),
+                          .y1 = Y(p1),
+                          .fl3 = p3.on,
+                          .x3 = X(p3),
+                          .y3 = Y(p3),
+                          .fl4 = p4.on,
+                          .x4 = X(p4),
+                          .y4 = Y(p4),
+                          .fl5 = p5.on,
+                          .x5 = X(p5),
+                          .y5 = Y(p5),
+                          .hlen = hlen,
+                          .ang = ang,
+                          .hang = -1.0,
+                          .sang = sang,
+                          .sst = kDimStyle,
+                          .str = text->str});
 }

@@ -1,8 +1,8 @@
 #include "dos/jwc_data.h"
 #include "dos/jwk_data.h"
-#include "dxf/dos_dxf_export.h"
+#include "export/dos_dxf_export.h"
 
-#include "dxf_file_check.h"
+#include "../dxf/dxf_file_check.h"
 #include "support/file_contents.h"
 #include "support/temp_folder_test.h"
 

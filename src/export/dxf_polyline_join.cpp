@@ -2,8 +2,9 @@
 // type and width are joined end to end into polylines whose segments carry their included
 // angles (bulges).
 
+#include "export/dxf_polyline_join.h"
+
 #include "dxf/dxf_end_index.h"
-#include "dxf/dxf_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,18 +115,18 @@ void JoinGroup(TDXF_PolyWorkMain& g, QList<TDXF_PolyWorkSub>& out) {
 
 } // namespace
 
-void TDXFmodel::Pw_Init() {
+void TDxfPolylineJoin::Pw_Init() {
     dpw1.clear();
     dpw2.clear();
-    pwGroups_.clear();
+    groups_.clear();
 }
 
-int TDXFmodel::Pw_GetIdx(int n) const {
-    return int(pwGroups_.value(n, -1));
+int TDxfPolylineJoin::Pw_GetIdx(int n) const {
+    return int(groups_.value(n, -1));
 }
 
-void TDXFmodel::Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd, double px1,
-                          double py1, double px2, double py2, double pa) {
+void TDxfPolylineJoin::Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd, double px1,
+                                 double py1, double px2, double py2, double pa) {
     // Less than a turn, keeping the sign.
     const double da = std::fmod(pa, 2 * std::numbers::pi);
     try {
@@ -133,7 +134,7 @@ void TDXFmodel::Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd,
         if (i < 0) {
             // The lookup entry first: should the group not be appended, it points past the end.
             i = int(dpw1.size());
-            pwGroups_.insert(n, i);
+            groups_.insert(n, i);
             dpw1.append({n, 0, {}});
         }
         TDXF_PolyWorkMain& g = dpw1[i];
@@ -144,7 +145,7 @@ void TDXFmodel::Pw_AddEnt(int n, int no, int tp, int la, int co, int lt, int wd,
     }
 }
 
-void TDXFmodel::Pw_Sort() {
+void TDxfPolylineJoin::Pw_Sort() {
     dpw2.clear();
     for (TDXF_PolyWorkMain& g : dpw1) {
         try {

@@ -1,4 +1,4 @@
-#include "dxf/dxf_model.h"
+#include "export/dxf_polyline_join.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ std::ostream& operator<<(std::ostream& os, const Poly& p) {
     return os;
 }
 
-void Offer(TDXFmodel& m, const std::vector<Cand>& cands) {
+void Offer(TDxfPolylineJoin& m, const std::vector<Cand>& cands) {
     for (size_t n = 0; n < cands.size(); ++n) {
         const Cand& c = cands[n];
         m.Pw_AddEnt(c.key, int(n), c.da == 0 ? 1 : 2, c.lay, c.col, c.ltp, c.wid, c.x1, c.y1, c.x2,
@@ -59,7 +59,7 @@ void Offer(TDXFmodel& m, const std::vector<Cand>& cands) {
     }
 }
 
-std::vector<Poly> Joined(const TDXFmodel& m) {
+std::vector<Poly> Joined(const TDxfPolylineJoin& m) {
     std::vector<Poly> out;
     for (const TDXF_PolyWorkSub& w : m.dpw2) {
         EXPECT_EQ(w.n, w.v.size());
@@ -72,7 +72,7 @@ std::vector<Poly> Joined(const TDXFmodel& m) {
 }
 
 std::vector<Poly> Join(const std::vector<Cand>& cands) {
-    TDXFmodel m;
+    TDxfPolylineJoin m;
     Offer(m, cands);
     m.Pw_Sort();
     return Joined(m);
@@ -155,7 +155,7 @@ TEST(DxfPolylineJoin, AddEntKeepsIncludedAnglesBelowATurn) {
     };
     const Row rows[] = {{-7, -(7 - 2 * kPi)}, {7, 7 - 2 * kPi}, {kPi / 2, kPi / 2},
                         {-kPi, -kPi},         {4 * kPi, 0},     {0, 0}};
-    TDXFmodel m;
+    TDxfPolylineJoin m;
     for (const Row& r : rows)
         m.Pw_AddEnt(1, 0, 2, 0, 1, 1, 0, 1, 0, 0, 1, r.pa);
     ASSERT_EQ(m.dpw1.size(), 1);
@@ -166,7 +166,7 @@ TEST(DxfPolylineJoin, AddEntKeepsIncludedAnglesBelowATurn) {
 }
 
 TEST(DxfPolylineJoin, CandidatesCollectByGroupKey) {
-    TDXFmodel m;
+    TDxfPolylineJoin m;
     m.Pw_AddEnt(5, 10, 1, 3, 4, 5, 6, 0, 0, 1, 0, 0);
     m.Pw_AddEnt(7, 11, 2, 0, 1, 1, 0, 0, 0, 1, 0, 1);
     m.Pw_AddEnt(5, 12, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0);
@@ -183,16 +183,15 @@ TEST(DxfPolylineJoin, CandidatesCollectByGroupKey) {
     EXPECT_EQ(m.dpw2.size(), 3);      // the two of key 5 differ in their attributes
     EXPECT_EQ(m.dpw1[1].e[0].etp, 0); // used
 
-    // Emptied by the model's reset as well as by Pw_Init, groups start again from the first.
-    m.DataInit();
+    // Emptied by Pw_Init, groups start again from the first.
+    m.Pw_Init();
+    EXPECT_TRUE(m.dpw1.isEmpty());
+    EXPECT_TRUE(m.dpw2.isEmpty());
     EXPECT_EQ(m.Pw_GetIdx(5), -1);
     m.Pw_AddEnt(7, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0);
     EXPECT_EQ(m.Pw_GetIdx(7), 0);
     EXPECT_EQ(m.Pw_GetIdx(5), -1);
-    m.Pw_Sort();
     m.Pw_Init();
-    EXPECT_TRUE(m.dpw1.isEmpty());
-    EXPECT_TRUE(m.dpw2.isEmpty());
     EXPECT_EQ(m.Pw_GetIdx(7), -1);
 }
 

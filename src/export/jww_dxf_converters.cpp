@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "common/string_utils.h"
 #include "dxf/dxf_tables.h"
-#include "dxf/jww_dxf_exporter.h"
+#include "export/jww_dxf_exporter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,10 +68,7 @@ void TJwwDxfExport::DxfLine(const TEntJwwLine& e, int b, double ox, double oy) {
     const bool aux = e.att.nPenStyle == 9 || e.att.nPenColor == 9;
     const int ly = LayerOf(e.att, aux), co = ColorOf(e.att.nPenColor),
               tp = JwwLtypePos(e.att.nPenStyle), wd = LineWeightOf(e.att.nPenWidth);
-    if (b < 0)
-        m_.AddLine(p.sp, ly, co, tp, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
-    else
-        m_.AddBlockLine(b, p.sp, ly, co, tp, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
+    m_.AddLine(p.Owner(), ly, co, tp, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
 }
 
 void TJwwDxfExport::DxfEnko(const TEntJwwEnko& e, int b, double ox, double oy) {
@@ -88,10 +85,7 @@ void TJwwDxfExport::DxfEnko(const TEntJwwEnko& e, int b, double ox, double oy) {
     const int ly = LayerOf(e.att, aux), co = ColorOf(e.att.nPenColor),
               tp = JwwLtypePos(e.att.nPenStyle), wd = LineWeightOf(e.att.nPenWidth);
     const double r = e.dHankei * p.sc;
-    if (b < 0)
-        m_.AddArc(p.sp, ly, co, tp, wd, p.X(cx), p.Y(cy), r, ph, ps, pd, pk);
-    else
-        m_.AddBlockArc(b, p.sp, ly, co, tp, wd, p.X(cx), p.Y(cy), r, ph, ps, pd, pk);
+    m_.AddArc(p.Owner(), ly, co, tp, wd, p.X(cx), p.Y(cy), r, ph, ps, pd, pk);
 }
 
 void TJwwDxfExport::DxfTen(const TEntJwwTen& e, int b, double ox, double oy) {
@@ -102,10 +96,7 @@ void TJwwDxfExport::DxfTen(const TEntJwwTen& e, int b, double ox, double oy) {
     int wd = LineWeightOf(e.att.nPenWidth);
     if (e.bKariten == 1) {
         const double r = s_.DxfTenRadius * p.sc;
-        if (b < 0)
-            m_.AddArc(p.sp, 2, 0, 0, wd, p.X(x), p.Y(y), r, 1.0, 0, 0, 0);
-        else
-            m_.AddBlockArc(b, p.sp, 2, 0, 0, wd, p.X(x), p.Y(y), r, 1.0, 0, 0, 0);
+        m_.AddArc(p.Owner(), 2, 0, 0, wd, p.X(x), p.Y(y), r, 1.0, 0, 0, 0);
         return;
     }
     const bool marker = e.att.nPenStyle == 100;
@@ -117,10 +108,7 @@ void TJwwDxfExport::DxfTen(const TEntJwwTen& e, int b, double ox, double oy) {
     }
     const double angle = marker ? NormDeg(e.radKaitenKaku * kDeg) : 0;
     const int ly = LayerOf(e.att, e.att.nPenColor == 9), co = ColorOf(e.att.nPenColor);
-    if (b < 0)
-        m_.AddTen(p.sp, ly, co, wd, cd, p.X(x), p.Y(y), angle, size * p.sc);
-    else
-        m_.AddBlockTen(b, p.sp, ly, co, wd, cd, p.X(x), p.Y(y), angle, size * p.sc);
+    m_.AddTen(p.Owner(), ly, co, wd, cd, p.X(x), p.Y(y), angle, size * p.sc);
 }
 
 void TJwwDxfExport::DxfMoji(const TEntJwwMoji& e, int b, double ox, double oy) {
@@ -163,12 +151,8 @@ void TJwwDxfExport::DxfMoji(const TEntJwwMoji& e, int b, double ox, double oy) {
     }
     const int co = ColorOf(e.att.nPenColor), bs = e.att.nPenStyle;
     const double sc = p.sc, deg = theta * kDeg;
-    if (b < 0)
-        m_.AddMoji(p.sp, ly, co, style, bs, fl, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), w * sc, h * sc,
-                   e.dKankaku * sc, deg, font, e.str);
-    else
-        m_.AddBlockMoji(b, p.sp, ly, co, style, bs, fl, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), w * sc,
-                        h * sc, e.dKankaku * sc, deg, font, e.str);
+    m_.AddMoji(p.Owner(), ly, co, style, bs, fl, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), w * sc, h * sc,
+               e.dKankaku * sc, deg, font, e.str);
 }
 
 void TJwwDxfExport::DxfImage(const TEntJwwMoji& e, int b, double ox, double oy,
@@ -201,12 +185,9 @@ void TJwwDxfExport::DxfImage(const TEntJwwMoji& e, int b, double ox, double oy,
             return m_.Zw_ClipSquare(sx, sy, sx + wx, sy + wy, sx + wx + hx, sy + wy + hy, sx + hx,
                                     sy + hy);
         });
-    m_.AddFList(name, DirOf(FName), ix, iy, w * p.sc, h * p.sc, 0);
+    m_.AddFList(name, DirOf(FName), ix, iy, w * p.sc, h * p.sc);
     const int ly = LayerOf(e.att, false);
-    if (b < 0)
-        m_.AddImage(p.sp, ly, p.X(px), p.Y(py), ix, iy, w * p.sc, h * p.sc, f6, name);
-    else
-        m_.AddBlockImage(b, p.sp, ly, p.X(px), p.Y(py), ix, iy, w * p.sc, h * p.sc, f6, name);
+    m_.AddImage(p.Owner(), ly, p.X(px), p.Y(py), ix, iy, w * p.sc, h * p.sc, f6, name);
 }
 
 void TJwwDxfExport::DxfSolid(const TEntJwwSolid& e, int b, double ox, double oy) {
@@ -263,11 +244,8 @@ void TJwwDxfExport::DxfSolid(const TEntJwwSolid& e, int b, double ox, double oy)
             [&] { return m_.Zw_ClipArc(e.start_x, e.start_y, r, h, ps, whole ? 0 : pd, pk); });
         const double sc = p.sc;
         if (style == 111) {
-            if (b < 0)
-                m_.AddArc(p.sp, ly, co, 1, wd, p.X(cx), p.Y(cy), r * sc, h, ps, whole ? 0 : pd, pk);
-            else
-                m_.AddBlockArc(b, p.sp, ly, co, 1, wd, p.X(cx), p.Y(cy), r * sc, h, ps,
-                               whole ? 0 : pd, pk);
+            m_.AddArc(p.Owner(), ly, co, 1, wd, p.X(cx), p.Y(cy), r * sc, h, ps, whole ? 0 : pd,
+                      pk);
             return;
         }
         const double step = sweep / 72;
@@ -277,23 +255,15 @@ void TJwwDxfExport::DxfSolid(const TEntJwwSolid& e, int b, double ox, double oy)
             q(start + (i - 1) * step, r, h, ax, ay);
             q(start + i * step, r, h, bx, by);
             if (style == 101) {
-                if (b < 0)
-                    m_.AddSolid3(p.sp, ly, co, p.X(fx), p.Y(fy), p.X(ax), p.Y(ay), p.X(bx),
-                                 p.Y(by));
-                else
-                    m_.AddBlockSolid3(b, p.sp, ly, co, p.X(fx), p.Y(fy), p.X(ax), p.Y(ay), p.X(bx),
-                                      p.Y(by));
+                m_.AddSolid3(p.Owner(), ly, co, p.X(fx), p.Y(fy), p.X(ax), p.Y(ay), p.X(bx),
+                             p.Y(by));
                 continue;
             }
             double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
             q(start + (i - 1) * step, ri, hi, cx1, cy1);
             q(start + i * step, ri, hi, cx2, cy2);
-            if (b < 0)
-                m_.AddSolid4(p.sp, ly, co, p.X(ax), p.Y(ay), p.X(bx), p.Y(by), p.X(cx2), p.Y(cy2),
-                             p.X(cx1), p.Y(cy1));
-            else
-                m_.AddBlockSolid4(b, p.sp, ly, co, p.X(ax), p.Y(ay), p.X(bx), p.Y(by), p.X(cx2),
-                                  p.Y(cy2), p.X(cx1), p.Y(cy1));
+            m_.AddSolid4(p.Owner(), ly, co, p.X(ax), p.Y(ay), p.X(bx), p.Y(by), p.X(cx2), p.Y(cy2),
+                         p.X(cx1), p.Y(cy1));
         }
         return;
     }
@@ -320,22 +290,12 @@ void TJwwDxfExport::DxfSolid(const TEntJwwSolid& e, int b, double ox, double oy)
                                     e.DPoint2_y, e.DPoint3_x, e.DPoint3_y);
         });
     if (kind == 2) {
-        if (b < 0)
-            m_.AddLine(p.sp, ly, co, 1, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
-        else
-            m_.AddBlockLine(b, p.sp, ly, co, 1, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
+        m_.AddLine(p.Owner(), ly, co, 1, wd, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2));
     } else if (kind == 3) {
-        if (b < 0)
-            m_.AddSolid3(p.sp, ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3), p.Y(y3));
-        else
-            m_.AddBlockSolid3(b, p.sp, ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3),
-                              p.Y(y3));
-    } else if (b < 0) {
-        m_.AddSolid4(p.sp, ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3), p.Y(y3), p.X(x4),
-                     p.Y(y4));
+        m_.AddSolid3(p.Owner(), ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3), p.Y(y3));
     } else {
-        m_.AddBlockSolid4(b, p.sp, ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3), p.Y(y3),
-                          p.X(x4), p.Y(y4));
+        m_.AddSolid4(p.Owner(), ly, co, p.X(x1), p.Y(y1), p.X(x2), p.Y(y2), p.X(x3), p.Y(y3),
+                     p.X(x4), p.Y(y4));
     }
 }
 
@@ -350,10 +310,7 @@ void TJwwDxfExport::DxfBlock(const TEntJwwBlock& e, int b, double ox, double oy)
     const int ly = LayerOf(e.att, aux), co = ColorOf(e.att.nPenColor),
               tp = JwwLtypePos(e.att.nPenStyle), wd = LineWeightOf(e.att.nPenWidth);
     const double a = e.radKaitenKaku * kDeg;
-    if (b < 0)
-        m_.AddBlock(p.sp, ly, co, tp, wd, k, p.X(x), p.Y(y), a, e.dBairitsuX, e.dBairitsuY);
-    else
-        m_.AddBlockBlock(b, p.sp, ly, co, tp, wd, k, p.X(x), p.Y(y), a, e.dBairitsuX, e.dBairitsuY);
+    m_.AddBlock(p.Owner(), ly, co, tp, wd, k, p.X(x), p.Y(y), a, e.dBairitsuX, e.dBairitsuY);
 }
 
 void TJwwDxfExport::DxfPLine(TDXF_PolyWorkSub w, int b, double ox, double oy) {
@@ -384,8 +341,5 @@ void TJwwDxfExport::DxfPLine(TDXF_PolyWorkSub w, int b, double ox, double oy) {
         v.y = p.Y(v.y);
     }
     const int n = int(w.v.size());
-    if (b < 0)
-        m_.AddPLine(p.sp, ly, co, tp, wd, 0, 0, w.clf, n, w.v);
-    else
-        m_.AddBlockPLine(b, p.sp, ly, co, tp, wd, 0, 0, w.clf, n, w.v);
+    m_.AddPLine(p.Owner(), ly, co, tp, wd, 0, 0, w.clf, n, w.v);
 }

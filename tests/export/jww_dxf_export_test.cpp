@@ -1,8 +1,8 @@
-#include "dxf/jww_dxf_export.h"
+#include "export/jww_dxf_export.h"
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
-#include "dxf_file_check.h"
+#include "../dxf/dxf_file_check.h"
 #include "support/file_contents.h"
 #include "support/temp_folder_test.h"
 

@@ -1,4 +1,4 @@
-#include "dxf/jww_dxf_export.h"
+#include "export/jww_dxf_export.h"
 
 #include "common/colors.h"
 #include "common/file_utils.h"
@@ -6,10 +6,10 @@
 #include "common/image_text.h"
 #include "common/numbers.h"
 #include "common/string_utils.h"
-#include "dxf/dxf_layer_count.h"
 #include "dxf/dxf_marker_blocks.h"
 #include "dxf/dxf_tables.h"
-#include "dxf/jww_dxf_exporter.h"
+#include "export/dxf_layer_count.h"
+#include "export/jww_dxf_exporter.h"
 #include "jww/jws_data.h"
 #include "jww/jww_contents.h"
 #include "jww/jww_data.h"
@@ -153,9 +153,7 @@ bool TJwwDxfExport::FileOutDXF(const QString& FName, int Ver, QString* error) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     extents.get().Resolve(x1, y1, x2, y2);
     m_.SetExtents(x1 + W / 2, y1 + H / 2, x2 + W / 2, y2 + H / 2);
-    const bool ok = m_.SaveDXF(s_.sourceName, FName);
-    if (!ok && error) *error = m_.SaveError();
-    return ok;
+    return m_.SaveDXF(s_.sourceName, FName, error);
 }
 
 void TJwwDxfExport::DxfUserLtypes() {
@@ -415,7 +413,7 @@ void TJwwDxfExport::ReserveModel() {
 // dimensions, then the polylines joined from lines and arcs.
 void TJwwDxfExport::DxfContainer(const TJwwConstEntityList& list, int key, int b, double ox,
                                  double oy, const QString& FName) {
-    if (s_.DxfJoinLines) m_.Pw_Init();
+    if (s_.DxfJoinLines) join_.Pw_Init();
     ForEachInOrder(list, [&](const auto& e) {
         if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TEntJwwMoji>)
             DxfImage(e, b, ox, oy, FName);
@@ -428,9 +426,9 @@ void TJwwDxfExport::DxfContainer(const TJwwConstEntityList& list, int key, int b
             const bool grouped = s_.DxfJoinLines && a.lGroup != 0;
             if constexpr (std::is_same_v<T, TEntJwwLine>) {
                 if (grouped && !(a.sFlg & 0x20) && !(a.sFlg & 0x2000)) {
-                    m_.Pw_AddEnt(int(a.lGroup), i, 1, a.nGLayer * 16 + a.nLayer, a.nPenColor,
-                                 a.nPenStyle, a.nPenWidth, e.start_x, e.start_y, e.end_x, e.end_y,
-                                 0);
+                    join_.Pw_AddEnt(int(a.lGroup), i, 1, a.nGLayer * 16 + a.nLayer, a.nPenColor,
+                                    a.nPenStyle, a.nPenWidth, e.start_x, e.start_y, e.end_x,
+                                    e.end_y, 0);
                     return;
                 }
                 DxfLine(e, b, ox, oy);
@@ -444,8 +442,8 @@ void TJwwDxfExport::DxfContainer(const TJwwConstEntityList& list, int key, int b
                               e.radKaishiKaku, x1, y1);
                     EllipsePt(e.start_x, e.start_y, e.dHankei, 1, e.radKatamukiKaku,
                               e.radKaishiKaku + sweep, x2, y2);
-                    m_.Pw_AddEnt(int(a.lGroup), i, 2, a.nGLayer * 16 + a.nLayer, a.nPenColor,
-                                 a.nPenStyle, a.nPenWidth, x1, y1, x2, y2, sweep);
+                    join_.Pw_AddEnt(int(a.lGroup), i, 2, a.nGLayer * 16 + a.nLayer, a.nPenColor,
+                                    a.nPenStyle, a.nPenWidth, x1, y1, x2, y2, sweep);
                     return;
                 }
                 DxfEnko(e, b, ox, oy);
@@ -464,10 +462,10 @@ void TJwwDxfExport::DxfContainer(const TJwwConstEntityList& list, int key, int b
     }
     if (s_.DxfDimGroups) DxfDims(key, b, ox, oy);
     if (!s_.DxfJoinLines) return;
-    m_.Pw_Sort();
-    for (const TDXF_PolyWorkSub& w : std::as_const(m_.dpw2))
+    join_.Pw_Sort();
+    for (const TDXF_PolyWorkSub& w : std::as_const(join_.dpw2))
         DxfPLine(w, b, ox, oy);
-    m_.Pw_Init();
+    join_.Pw_Init();
 }
 
 // Space mode 1: the viewports also take in what the placed blocks show.
