@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-const char kUsage[] = "rurozu-cli render [--size WxH] [--fit] FILE OUT.png|OUT.pdf|OUT.svg";
+const char kUsage[] =
+    "rurozu-cli render [--size WxH] [--fit] [--window X1,Y1,X2,Y2] FILE OUT.png|OUT.pdf|OUT.svg";
 const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 const QString kDefaultThumbnailSide = QStringLiteral("256");
@@ -32,6 +34,24 @@ QSize ParseSize(const QString& text) {
     const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
     const auto fits = [](int side) { return side >= 1 && side <= kMaxSide; };
     return fits(size.width()) && fits(size.height()) ? size : QSize();
+}
+
+// "X1,Y1,X2,Y2": two opposite corners in drawing millimetres, in any order, of a rectangle with
+// width and height; none otherwise.
+std::optional<TPaperFrame> ParseWindow(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v[i])) return std::nullopt;
+    }
+    const TPaperFrame w{std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                        std::max(v[1], v[3])};
+    const auto sound = [](double side) { return std::isfinite(side) && side > 0; };
+    if (!sound(w.Width()) || !sound(w.Height())) return std::nullopt;
+    return w;
 }
 
 int CannotWrite(const QString& path, const QString& why, QTextStream& err) {
@@ -117,12 +137,26 @@ TJwRender RenderThumbnail(const QString& path, int side, QSize& size) {
     return r;
 }
 
+// The drawing at path in size pixels as the viewer shows it after opening, or with the window
+// fitted into it as the viewer fits a zoom window.
+TJwRender RenderPng(const QString& path, QSize size, const std::optional<TPaperFrame>& window) {
+    if (!window) return RenderJwFile(path, size);
+    TJwRender r;
+    TJwFileUse& opened = r; // the image stays as use leaves it
+    opened = UseJwFile(path, [&](const TJwDocument& doc, TDocumentView& v) {
+        v.view = TViewState::Fitted(size.width(), size.height(), v.extents);
+        v.view.ViewShowRect(window->x1, window->y1, window->x2, window->y2, 1.0);
+        r.image = RenderDocument(doc, v);
+    });
+    return r;
+}
+
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
-                 TPageScale scale, QTextStream& err) {
+                 TPageScale scale, const std::optional<TPaperFrame>& window, QTextStream& err) {
     bool saved = false;
     QString why;
     const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, const TDocumentView& v) {
-        saved = SaveVectorPage(doc, v, outPath, format, scale, why);
+        saved = SaveVectorPage(doc, v, outPath, format, scale, why, window);
     });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     return saved ? kExitOk : CannotWrite(outPath, why, err);
@@ -139,8 +173,14 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     const QCommandLineOption fitOption(
         QStringLiteral("fit"),
         QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
+    const QCommandLineOption windowOption(
+        QStringLiteral("window"),
+        QStringLiteral("Only this rectangle of the drawing (millimetres, as info gives the "
+                       "extents), fitted into the output as the viewer fits a zoom window."),
+        QStringLiteral("X1,Y1,X2,Y2"));
     parser.addOption(sizeOption);
     parser.addOption(fitOption);
+    parser.addOption(windowOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -166,6 +206,19 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                               .arg(kMaxSide),
                           kUsage, err);
 
+    if (parser.isSet(fitOption) && parser.isSet(windowOption))
+        return UsageError(QStringLiteral("--fit and --window each choose what the page shows"),
+                          kUsage, err);
+    std::optional<TPaperFrame> window;
+    if (parser.isSet(windowOption)) {
+        window = ParseWindow(parser.value(windowOption));
+        if (!window)
+            return UsageError(QStringLiteral("bad window \"%1\": give X1,Y1,X2,Y2, four numbers "
+                                             "of a rectangle with width and height")
+                                  .arg(parser.value(windowOption)),
+                              kUsage, err);
+    }
+
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
     if (SameFile(path, outPath))
         return UsageError(QStringLiteral("the output would overwrite the drawing ") + path, kUsage,
@@ -174,8 +227,9 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
         return CannotWrite(outPath, why, err);
     if (vector)
         return RenderVector(path, outPath, *vector,
-                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale, err);
-    return SavePng(RenderJwFile(path, size), size, path, outPath, err);
+                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
+                            window, err);
+    return SavePng(RenderPng(path, size, window), size, path, outPath, err);
 }
 
 int RunThumbnail(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {

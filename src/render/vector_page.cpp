@@ -68,12 +68,15 @@ TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents) {
 }
 
 void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
-              const TPaperFrame& frame, TPageScale scale) {
+              const TPaperFrame& frame, TPageScale scale,
+              const std::optional<TPaperFrame>& window) {
     const double pixelsPerMm = page.logicalDpiX() / kMmPerInch;
     TViewState view;
     view.ViewW = frame.Width() * pixelsPerMm;
     view.ViewH = frame.Height() * pixelsPerMm;
-    if (scale == TPageScale::Fit)
+    if (window)
+        view.ViewShowRect(window->x1, window->y1, window->x2, window->y2, 1.0);
+    else if (scale == TPageScale::Fit)
         view.ViewFit(v.extents, 0, 0, 1);
     else
         view.SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2, pixelsPerMm);
@@ -88,7 +91,7 @@ std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
 }
 
 QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
-                      TPageScale scale) {
+                      TPageScale scale, const std::optional<TPaperFrame>& window) {
     const TPaperFrame frame = PaperFrameOf(doc, v.extents);
     const int dpi = PageDpi(frame);
     const QString title = NameOf(doc.DrawingInfo().CurFileName);
@@ -104,7 +107,7 @@ QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFor
         const QPageSize size(QSizeF(frame.Width(), frame.Height()), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
         if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()))) return {};
-        DrawPage(doc, v, pdf, frame, scale);
+        DrawPage(doc, v, pdf, frame, scale, window);
     } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -113,14 +116,15 @@ QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFor
         const QSizeF pixels = QSizeF(frame.Width(), frame.Height()) * (dpi / kMmPerInch);
         svg.setSize(pixels.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), pixels));
-        DrawPage(doc, v, svg, frame, scale);
+        DrawPage(doc, v, svg, frame, scale, window);
     }
     return bytes;
 }
 
 bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
-                    TVectorFormat format, TPageScale scale, QString& error) {
-    const QByteArray bytes = VectorPage(doc, v, format, scale);
+                    TVectorFormat format, TPageScale scale, QString& error,
+                    const std::optional<TPaperFrame>& window) {
+    const QByteArray bytes = VectorPage(doc, v, format, scale, window);
     if (bytes.isEmpty()) {
         error = QStringLiteral("cannot make the page");
         return false;
