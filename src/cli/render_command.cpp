@@ -19,12 +19,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-const char kUsage[] = "rurozu-cli render [--size WxH] [--sheet-frame] [--hide G-L,...] FILE OUT.png\n"
-                      "       rurozu-cli render [--fit] [--color|--mono] [--hide G-L,...] FILE "
-                      "OUT.pdf|OUT.svg";
+const char kUsage[] =
+    "rurozu-cli render [--size WxH] [--sheet-frame] [--window X1,Y1,X2,Y2] [--hide G-L,...] FILE "
+    "OUT.png\n"
+    "       rurozu-cli render [--fit | --window X1,Y1,X2,Y2] [--color|--mono] [--hide G-L,...] "
+    "FILE OUT.pdf|OUT.svg";
 const char kThumbnailUsage[] = "rurozu-cli thumbnail [-s SIZE] FILE OUT.png";
 const QString kDefaultSize = QStringLiteral("1600x1200");
 const QString kDefaultThumbnailSide = QStringLiteral("256");
@@ -38,6 +41,24 @@ QSize ParseSize(const QString& text) {
     const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
     const auto fits = [](int side) { return side >= 1 && side <= kMaxSide; };
     return fits(size.width()) && fits(size.height()) ? size : QSize();
+}
+
+// "X1,Y1,X2,Y2": two opposite corners in drawing millimetres, in any order, of a rectangle with
+// width and height; none otherwise.
+std::optional<TPaperFrame> ParseWindow(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v[i])) return std::nullopt;
+    }
+    const TPaperFrame w{std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                        std::max(v[1], v[3])};
+    const auto sound = [](double side) { return std::isfinite(side) && side > 0; };
+    if (!sound(w.Width()) || !sound(w.Height())) return std::nullopt;
+    return w;
 }
 
 int CannotWrite(const QString& path, const QString& why, QTextStream& err) {
@@ -128,6 +149,8 @@ struct TPngChoices {
     QSize size;
     std::vector<int> hidden; // layers left out
     bool sheetFrame = false; // the sheet the drawing prints on outlined, and fitted with it
+    // Only this rectangle of the drawing, fitted as the viewer fits a zoom window.
+    std::optional<TPaperFrame> window;
 };
 
 TJwRender RenderPng(const QString& path, const TPngChoices& c) {
@@ -142,6 +165,8 @@ TJwRender RenderPng(const QString& path, const TPngChoices& c) {
                      std::max(shown.ExtX2, sheet.x2), std::max(shown.ExtY2, sheet.y2)};
         }
         v.view = TViewState::Fitted(c.size.width(), c.size.height(), shown);
+        if (c.window)
+            v.view.ViewShowRect(c.window->x1, c.window->y1, c.window->x2, c.window->y2, 1.0);
         r.image = RenderDocument(doc, v);
         if (r.image.isNull() || !c.sheetFrame) return;
         QPainter painter(&r.image);
@@ -150,14 +175,22 @@ TJwRender RenderPng(const QString& path, const TPngChoices& c) {
     return r;
 }
 
+// What a PDF or SVG page shows of the drawing, and how.
+struct TPageChoices {
+    TPageScale scale = TPageScale::TrueScale;
+    TPageColours colours = TPageColours::AsDrawing;
+    std::vector<int> hidden; // layers left out
+    // Only this rectangle of the drawing, fitted as the viewer fits a zoom window.
+    std::optional<TPaperFrame> window;
+};
+
 int RenderVector(const QString& path, const QString& outPath, TVectorFormat format,
-                 TPageScale scale, TPageColours colours, const std::vector<int>& hidden,
-                 QTextStream& err) {
+                 const TPageChoices& c, QTextStream& err) {
     bool saved = false;
     QString why;
     const TJwFileUse r = UseJwFile(path, [&](const TJwDocument& doc, TDocumentView& v) {
-        HideLayers(v.att, hidden);
-        saved = SaveVectorPage(doc, v, outPath, format, scale, why, colours);
+        HideLayers(v.att, c.hidden);
+        saved = SaveVectorPage(doc, v, outPath, format, c.scale, why, c.colours, c.window);
     });
     if (const int code = ReportOpen(r, path, err); code != kExitOk) return code;
     return saved ? kExitOk : CannotWrite(outPath, why, err);
@@ -183,8 +216,13 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     const QCommandLineOption sheetFrameOption(
         QStringLiteral("sheet-frame"),
         QStringLiteral("PNG: outline the sheet the drawing prints on."));
-    parser.addOptions(
-        {sizeOption, fitOption, colorOption, monoOption, sheetFrameOption, HideOption()});
+    const QCommandLineOption windowOption(
+        QStringLiteral("window"),
+        QStringLiteral("Only this rectangle of the drawing (millimetres, as info gives the "
+                       "extents), fitted into the output as the viewer fits a zoom window."),
+        QStringLiteral("X1,Y1,X2,Y2"));
+    parser.addOptions({sizeOption, fitOption, colorOption, monoOption, sheetFrameOption,
+                       windowOption, HideOption()});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -222,6 +260,19 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                               .arg(kMaxSide),
                           kUsage, err);
 
+    if (parser.isSet(fitOption) && parser.isSet(windowOption))
+        return UsageError(QStringLiteral("--fit and --window each choose what the page shows"),
+                          kUsage, err);
+    std::optional<TPaperFrame> window;
+    if (parser.isSet(windowOption)) {
+        window = ParseWindow(parser.value(windowOption));
+        if (!window)
+            return UsageError(QStringLiteral("bad window \"%1\": give X1,Y1,X2,Y2, four numbers "
+                                             "of a rectangle with width and height")
+                                  .arg(parser.value(windowOption)),
+                              kUsage, err);
+    }
+
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
     if (SameFile(path, outPath))
         return UsageError(QStringLiteral("the output would overwrite the drawing ") + path, kUsage,
@@ -232,11 +283,11 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
         const TPageColours colours = parser.isSet(colorOption)  ? TPageColours::Colour
                                      : parser.isSet(monoOption) ? TPageColours::Mono
                                                                 : TPageColours::AsDrawing;
-        return RenderVector(path, outPath, *vector,
-                            parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
-                            colours, hidden, err);
+        const TPageChoices page{parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
+                                colours, hidden, window};
+        return RenderVector(path, outPath, *vector, page, err);
     }
-    const TPngChoices png{size, hidden, parser.isSet(sheetFrameOption)};
+    const TPngChoices png{size, hidden, parser.isSet(sheetFrameOption), window};
     return SavePng(RenderPng(path, png), size, path, outPath, err);
 }
 

@@ -4,6 +4,7 @@
 #include "graphics/view_state.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QVector>
 
 #include <atomic>
@@ -105,6 +106,8 @@ public:
 
     // The view this surface draws; its transform and clipping window.
     TViewState View;
+    // The rows of the view this surface paints when it draws one band of a render; null: all.
+    QRect Band;
     // The pens, widths, line types and layer states of the drawing; renders only read it.
     const TgraAttribute* GraAtt;
     Canvas* C;

@@ -52,8 +52,10 @@ void DrawBand(TBandRender& r, int i) {
     // that paints only the band's rows: nothing is copied together afterwards.
     QImage whole(r.bits, r.image.width(), r.image.height(), r.image.bytesPerLine(),
                  r.image.format());
-    QtCanvas canvas(whole, BandRows(r.image, i, r.bands));
+    const QRect rows = BandRows(r.image, i, r.bands);
+    QtCanvas canvas(whole, rows);
     TGraph2 graph(&canvas, &r.att, r.view);
+    graph.Band = rows;
     graph.PictureBudget = &r.pictureBudget;
     graph.CancelFlag = r.cancel;
     DrawOn(graph, r.draw);

@@ -16,6 +16,7 @@ bool TJwsDocument::FileCheck(const QString& fn) {
 }
 
 bool TJwsDocument::FileIn(const QString& fn) {
+    index_.Reset();
     return data_.FileIn(fn);
 }
 
@@ -25,6 +26,7 @@ QString TJwsDocument::LastError() const {
 
 void TJwsDocument::DataFree() {
     data_.DataFree();
+    index_.Reset();
 }
 
 void TJwsDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) const {
@@ -46,6 +48,12 @@ TExtents TJwsDocument::GetMinMaxZahyo() const {
 
 // The base point is marked above everything else.
 void TJwsDocument::GLDrawALL(TGraph2& g, const TRefVars& refVars) const {
+    const TJwwContents contents = ContentsOf(data_);
+    TJwwRenderer(contents, {g, data_.Info, refVars}).GLDrawALL(index_.Get(contents));
+    GLDrawBasePoint(g, data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
+}
+
+void TJwsDocument::DrawEveryEntity(TGraph2& g, const TRefVars& refVars) const {
     TJwwRenderer(ContentsOf(data_), {g, data_.Info, refVars}).GLDrawALL();
     GLDrawBasePoint(g, data_.Enthd.BasePoint_x, data_.Enthd.BasePoint_y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jww/jws_data.h"
+#include "render/entity_index.h"
 #include "render/jw_document.h"
 
 // A JWS figure as the viewer opens it: the drawing's renderer and the mark of its base point,
@@ -25,8 +26,13 @@ public:
     void Accept(TJwDocumentVisitor& visitor) const override;
     bool FileOut(const QString& fn, int version) override;
 
+    // As GLDrawALL draws, walking every entity without the index.
+    void DrawEveryEntity(TGraph2& g, const TRefVars& refVars) const;
+
     const TJwsData& Data() const { return data_; }
 
 private:
     TJwsData data_;
+    // Where the entities draw, for views of a part of the figure.
+    TLazyEntityIndex index_;
 };

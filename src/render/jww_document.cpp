@@ -23,6 +23,7 @@ bool TJwwDocument::FileCheck(const QString& fn) {
 }
 
 bool TJwwDocument::FileIn(const QString& fn) {
+    index_.Reset();
     const bool complete = data_.FileIn(fn);
     skipped_ = data_.BindImageExplode();
     return complete;
@@ -39,6 +40,7 @@ void TJwwDocument::DataFree() {
     data_.DataFree();
     skipped_.clear();
     pictures_.Clear();
+    index_.Reset();
 }
 
 void TJwwDocument::FileColorSet(TgraAttribute& att, TViewSwitches& sw) const {
@@ -60,6 +62,11 @@ TExtents TJwwDocument::GetMinMaxZahyo() const {
 
 // The pictures stay decoded from one repaint to the next, for as long as the drawing is open.
 void TJwwDocument::GLDrawALL(TGraph2& g, const TRefVars& refVars) const {
+    const TJwwContents contents = ContentsOf(data_);
+    TJwwRenderer(contents, {g, data_.Info, refVars, &pictures_}).GLDrawALL(index_.Get(contents));
+}
+
+void TJwwDocument::DrawEveryEntity(TGraph2& g, const TRefVars& refVars) const {
     TJwwRenderer(ContentsOf(data_), {g, data_.Info, refVars, &pictures_}).GLDrawALL();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jww/jww_data.h"
+#include "render/entity_index.h"
 #include "render/jw_document.h"
 #include "render/picture_cache.h"
 
@@ -27,10 +28,16 @@ public:
     bool FileOut(const QString& fn, int version) override;
     QStringList SkippedPictures() const override;
 
+    // As GLDrawALL draws, walking every entity without the index: what the index leaves out must
+    // never change an image.
+    void DrawEveryEntity(TGraph2& g, const TRefVars& refVars) const;
+
     const TJwwData& Data() const { return data_; }
 
 private:
     TJwwData data_;
+    // Where the entities draw, for views of a part of the drawing.
+    TLazyEntityIndex index_;
     QStringList skipped_;
     // Decoded pictures stay from one render to the next; bands of a render share them.
     mutable TPictureCache pictures_;

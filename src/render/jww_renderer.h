@@ -9,6 +9,8 @@
 #include "render/text_variables.h"
 
 class TGraph2;
+class TIndexHits;
+class TJwwEntityIndex;
 
 // Draws a document's contents through the surface of ctx with the pens of its attribute table.
 // dispmode is the table's display mode; dcol 0 keeps the attribute colours, any other ARGB value
@@ -18,8 +20,9 @@ class TJwwRenderer {
 public:
     TJwwRenderer(const TJwwContents& contents, const TDrawContext& ctx);
 
-    // Every entity of the drawing, kind by kind, then the contents of every block-tree node.
-    void GLDrawALL();
+    // Every entity of the drawing, kind by kind, then the contents of every block-tree node; with
+    // the contents' index, only those that may reach what the surface paints, in the same order.
+    void GLDrawALL(const TJwwEntityIndex* index = nullptr);
 
     void GLDrawLine(bool dispmode, Cardinal dcol, TEntJwwLine e);
     void GLDrawEnko(bool dispmode, Cardinal dcol, TEntJwwEnko e);
@@ -45,8 +48,15 @@ public:
                       const TBlockArgs& b);
 
 private:
-    void DrawStack(const TJwwConstEntityList& list, bool dispmode, bool hojof, const TBlockArgs* b);
-    void DrawBlockTree(bool dispmode, bool hojof);
+    // Which entities of each pass to draw: every one, or those the index found (into hits).
+    struct TSelection {
+        const TJwwEntityIndex* index = nullptr;
+        TIndexHits* hits = nullptr;
+    };
+    void DrawStack(const TJwwConstEntityList& list, bool dispmode, bool hojof, const TBlockArgs* b,
+                   const TSelection& selection);
+    void DrawBlockTree(bool dispmode, bool hojof, const TSelection& selection);
+    void DrawNode(const TEntJwwBlockTree& node, bool dispmode, bool hojof);
     TTextVarSources TextVars() const { return {ctx.info, ctx.refVars, CurGLayScale}; }
     TPictureSource Pictures() const;
 

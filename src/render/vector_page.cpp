@@ -71,12 +71,15 @@ TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents) {
 }
 
 void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
-              const TPaperFrame& frame, TPageScale scale, TPageColours colours) {
+              const TPaperFrame& frame, TPageScale scale, TPageColours colours,
+              const std::optional<TPaperFrame>& window) {
     const double pixelsPerMm = page.logicalDpiX() / kMmPerInch;
     TViewState view;
     view.ViewW = frame.PageWidth() * pixelsPerMm;
     view.ViewH = frame.PageHeight() * pixelsPerMm;
-    if (scale == TPageScale::Fit)
+    if (window)
+        view.ViewShowRect(window->x1, window->y1, window->x2, window->y2, 1.0);
+    else if (scale == TPageScale::Fit)
         view.ViewFit(v.extents, 0, 0, 1);
     else
         view.SetViewCentre((frame.x1 + frame.x2) / 2, (frame.y1 + frame.y2) / 2,
@@ -94,7 +97,8 @@ std::optional<TVectorFormat> VectorFormatOf(const QString& path) {
 }
 
 QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
-                      TPageScale scale, TPageColours colours) {
+                      TPageScale scale, TPageColours colours,
+                      const std::optional<TPaperFrame>& window) {
     const TPaperFrame frame = PaperFrameOf(doc, v.extents);
     const int dpi = PageDpi(frame);
     const QString title = NameOf(doc.DrawingInfo().CurFileName);
@@ -110,7 +114,7 @@ QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFor
         const QPageSize size(QSizeF(frame.PageWidth(), frame.PageHeight()), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
         if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()))) return {};
-        DrawPage(doc, v, pdf, frame, scale, colours);
+        DrawPage(doc, v, pdf, frame, scale, colours, window);
     } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -119,14 +123,15 @@ QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFor
         const QSizeF pixels = QSizeF(frame.PageWidth(), frame.PageHeight()) * (dpi / kMmPerInch);
         svg.setSize(pixels.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), pixels));
-        DrawPage(doc, v, svg, frame, scale, colours);
+        DrawPage(doc, v, svg, frame, scale, colours, window);
     }
     return bytes;
 }
 
 bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
-                    TVectorFormat format, TPageScale scale, QString& error, TPageColours colours) {
-    const QByteArray bytes = VectorPage(doc, v, format, scale, colours);
+                    TVectorFormat format, TPageScale scale, QString& error, TPageColours colours,
+                    const std::optional<TPaperFrame>& window) {
+    const QByteArray bytes = VectorPage(doc, v, format, scale, colours, window);
     if (bytes.isEmpty()) {
         error = QStringLiteral("cannot make the page");
         return false;

@@ -48,9 +48,12 @@ TPaperFrame PaperFrameOf(const TJwDocument& doc, const TExtents& extents);
 // resolution tells how long a millimetre is; the page is meant to be frame's size. The page has a
 // view of its own; v's view is not used. At true scale a millimetre of frame takes frame.scale
 // millimetres of the page. colours chooses colour or black and white, or leaves it to the drawing.
+// A window (drawing millimetres) is fitted into the page as the viewer fits a zoom window, in
+// place of what scale says.
 void DrawPage(const TJwDocument& doc, const TDocumentView& v, QPaintDevice& page,
               const TPaperFrame& frame, TPageScale scale,
-              TPageColours colours = TPageColours::AsDrawing);
+              TPageColours colours = TPageColours::AsDrawing,
+              const std::optional<TPaperFrame>& window = std::nullopt);
 
 // The vector format an output file's extension names (".pdf" or ".svg", in any case), if any.
 std::optional<TVectorFormat> VectorFormatOf(const QString& path);
@@ -58,10 +61,12 @@ std::optional<TVectorFormat> VectorFormatOf(const QString& path);
 // The file of doc on one page of PaperFrameOf(doc): the page size in millimetres, the drawing as
 // DrawPage draws it. Empty when it cannot be made.
 QByteArray VectorPage(const TJwDocument& doc, const TDocumentView& v, TVectorFormat format,
-                      TPageScale scale, TPageColours colours = TPageColours::AsDrawing);
+                      TPageScale scale, TPageColours colours = TPageColours::AsDrawing,
+                      const std::optional<TPaperFrame>& window = std::nullopt);
 
 // VectorPage written as the whole of path, which is replaced only once the file is complete;
 // false, with error saying why and path left as it was, when the file cannot be made or written.
 bool SaveVectorPage(const TJwDocument& doc, const TDocumentView& v, const QString& path,
                     TVectorFormat format, TPageScale scale, QString& error,
-                    TPageColours colours = TPageColours::AsDrawing);
+                    TPageColours colours = TPageColours::AsDrawing,
+                    const std::optional<TPaperFrame>& window = std::nullopt);
