@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImageWriter>
 #include <QRectF>
 #include <QTransform>
@@ -134,20 +133,15 @@ QByteArray FormatOf(const QString& fn) {
     return ExtOf(fn).mid(1).toLatin1();
 }
 
-// img written to dst and nothing else: the picture is encoded in memory first, so a failure to
-// encode leaves dst untouched, and a failure to write removes what was written.
+// img written to dst and nothing else: the picture is encoded in memory first, and dst is
+// replaced only by the whole file, so a failure leaves an existing dst as it was.
 bool SaveImageFile(const QImage& img, const QString& dst) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, FormatOf(dst));
-    if (!writer.write(img)) return false;
-    QFile out(dst);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (out.write(bytes) == bytes.size() && out.flush()) return true;
-    out.close();
-    out.remove();
-    return false;
+    QString error;
+    return writer.write(img) && SaveFileAtomically(dst, bytes, error);
 }
 
 // The frame that stands in for a picture too small to show or over the decoding budget.
@@ -234,11 +228,12 @@ int GLImage2(TGraph2& g, const TPictureSource& src, double x1, double y1, double
 }
 
 bool GetImageSize(const TPictureSource& src, const QString& fn, double& ix, double& iy) {
+    // The header tells the size: an export needs no pixels.
     const QString path = PictureFile(src, fn);
-    const QImage img = path.isEmpty() ? QImage() : LoadImageFile(path);
-    ix = img.isNull() ? 100 : img.width();
-    iy = img.isNull() ? 100 : img.height();
-    return !img.isNull();
+    const QSize size = path.isEmpty() ? QSize() : ImageFileSize(path);
+    ix = size.isValid() ? size.width() : 100;
+    iy = size.isValid() ? size.height() : 100;
+    return size.isValid();
 }
 
 bool GetImageCopy(const TPictureSource& pics, const QString& src, const QString& dst) {

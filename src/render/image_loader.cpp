@@ -2,8 +2,8 @@
 
 #include "common/file_utils.h"
 #include "jww/jww_bind_image.h"
+#include "render/bmp_decoder.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,8 @@ namespace {
 constexpr qint64 kMaxImageFileBytes = qint64(256) << 20;
 // The memory one decoded picture may take (a 100000 x 100000 header is refused, not allocated).
 constexpr int kMaxDecodedMiB = 256;
+// Pixels sampled from a BMP, either way, for each pixel of a picture decoded smaller.
+constexpr int kSamples = 4;
 
 // The file extensions of pictures, lower-cased, and what the decoder calls their contents. The
 // contents choose the decoder, and only these are let through: no other decoder the platform
@@ -50,15 +52,23 @@ QString FileInFolder(const QString& folder, const QString& name) {
     return {};
 }
 
-// A regular file of at most kMaxImageFileBytes, as large as it was when opened; false when it is
-// larger, empty or cannot be read.
-bool ReadCapped(const QString& path, QByteArray& bytes) {
+// The picture file opened for reading: a regular file of at most kMaxImageFileBytes, not
+// empty. Decoders read it straight from the file, so its bytes are never held whole in memory.
+bool OpenCapped(const QString& path, QFile& file) {
     // Only regular files: a pipe or device named like a picture would block or never end.
     if (!FileThere(path)) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImageFileBytes) return false;
-    bytes = file.read(file.size());
-    return !bytes.isEmpty();
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() <= kMaxImageFileBytes;
+}
+
+qint64 Pixels(QSize s) {
+    return qint64(s.width()) * s.height();
+}
+
+// What the decoded picture would take, within the decoding limit.
+bool WithinDecodingLimit(QSize size, QImage::Format format) {
+    const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
+    return Pixels(size) * bits / 8 <= (qint64(kMaxDecodedMiB) << 20);
 }
 
 // A decoder that runs out of data in a cut file (BMP does) keeps the rows it did not reach as the
@@ -69,8 +79,7 @@ QImage BlankCanvasFor(const QImageReader& reader) {
     const QSize size = reader.size();
     const QImage::Format format = reader.imageFormat();
     if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) return {};
-    const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
-    if (qint64(size.width()) * size.height() * bits / 8 > (qint64(kMaxDecodedMiB) << 20)) return {};
+    if (!WithinDecodingLimit(size, format)) return {};
     QImage image(size, format);
     if (!image.isNull()) image.fill(0);
     return image;
@@ -97,15 +106,55 @@ QString FindImageFile(const QString& fn, const QString& drawingFolder, const QSt
     return {};
 }
 
+QSize ImageFileSize(const QString& path) {
+    QFile file;
+    if (!OpenCapped(path, file)) return {};
+    QImageReader reader(&file);
+    if (!IsPictureFormat(reader.format())) return {};
+    const QSize size = reader.size();
+    if (size.isEmpty() || !WithinDecodingLimit(size, reader.imageFormat())) return {};
+    return size;
+}
+
 QImage LoadImageFile(const QString& path) {
-    QByteArray bytes;
-    if (!ReadCapped(path, bytes)) return {};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QFile file;
+    if (!OpenCapped(path, file)) return {};
+    QImageReader reader(&file);
     reader.setAllocationLimit(kMaxDecodedMiB);
     if (!IsPictureFormat(reader.format())) return {};
     QImage image = BlankCanvasFor(reader);
     if (!reader.read(&image)) return {};
     return image;
+}
+
+QImage LoadImageScaled(const QString& path, QSize size, qint64& decodedPixels) {
+    decodedPixels = 0;
+    QFile file;
+    if (size.isEmpty() || !OpenCapped(path, file)) return {};
+    const QSize full = BmpPictureSize(file);
+    // Sampled at kSamples times the size either way and smoothed down, so that each pixel shown
+    // blends kSamples x kSamples pixels spread over the part it stands for.
+    const QSize sampled = size * kSamples;
+    if (full.isValid() && sampled.width() * 2 <= full.width() &&
+        sampled.height() * 2 <= full.height()) {
+        if (!WithinDecodingLimit(full, QImage::Format_ARGB32)) return {};
+        decodedPixels = Pixels(sampled);
+        return ReadBmpSampled(file, sampled)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (!file.seek(0)) return {};
+    QImageReader reader(&file);
+    reader.setAllocationLimit(kMaxDecodedMiB);
+    if (!IsPictureFormat(reader.format())) return {};
+    // JPEG's decoder scales as it decodes; the others' scaled reading decodes the whole
+    // picture first.
+    if (reader.format() == "jpeg") {
+        decodedPixels = Pixels(size);
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    decodedPixels = Pixels(reader.size());
+    QImage image = BlankCanvasFor(reader);
+    if (!reader.read(&image)) return {};
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

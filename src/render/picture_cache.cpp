@@ -8,12 +8,23 @@
 
 namespace {
 
-// About 200 MB of 32-bit pixels kept for one document.
-constexpr qint64 kKeptPixels = qint64(48) << 20;
+// What the pictures kept for one document may take.
+constexpr qint64 kKeptBytes = qint64(128) << 20;
 constexpr int kMostHalvings = 24;
 
 qint64 Pixels(QSize s) {
     return qint64(s.width()) * s.height();
+}
+
+// The picture's own pixels when it is drawn at its size, else it decoded at the size shown.
+QImage Decoded(const QString& path, QSize full, int halvings, qint64& decodedPixels) {
+    if (halvings == 0) {
+        decodedPixels = Pixels(full);
+        return LoadImageFile(path);
+    }
+    const QSize shown(std::max(1, full.width() >> halvings),
+                      std::max(1, full.height() >> halvings));
+    return LoadImageScaled(path, shown, decodedPixels);
 }
 
 } // namespace
@@ -27,7 +38,8 @@ int HalvingsFor(int fullWidth, double shownWidth) {
 }
 
 // One picture is decoded at a time: a band that wants a picture another band is decoding waits
-// for it instead of decoding it as well.
+// for it instead of decoding it as well. The picture's size comes from its header, so that it is
+// decoded only at the size it is shown at.
 TPictureCache::Picture TPictureCache::Get(const QString& path,
                                           const std::function<int(QSize)>& halvings,
                                           std::atomic<qint64>& budget) {
@@ -36,46 +48,47 @@ TPictureCache::Picture TPictureCache::Get(const QString& path,
     auto it = entries.find(path);
     if (it != entries.end() && it->stamp != stamp) {
         for (const auto& [k, image] : it->byHalvings)
-            keptPixels -= Pixels(image.size());
+            keptBytes -= image.sizeInBytes();
         entries.erase(it);
         it = entries.end();
     }
-    if (it != entries.end()) {
-        const int k = halvings(it->full);
-        const auto kept = it->byHalvings.find(k);
-        if (kept != it->byHalvings.end()) {
-            it->lastUse[k] = ++clock;
-            return {kept->second, it->full, false};
-        }
+    if (it == entries.end()) {
+        const QSize full = ImageFileSize(path);
+        if (!full.isValid()) return {};
+        it = entries.insert(path, Entry{stamp, full, {}, {}, false});
     }
-    if (budget <= 0) return {QImage(), it != entries.end() ? it->full : QSize(), true};
-
-    const QImage decoded = LoadImageFile(path);
-    if (decoded.isNull()) return {};
-    budget -= Pixels(decoded.size());
-    Entry& e = entries[path];
-    e.stamp = stamp;
-    e.full = decoded.size();
+    Entry& e = *it;
+    if (e.undecodable) return {};
     const int k = halvings(e.full);
-    const QImage image =
-        k == 0 ? decoded
-               : decoded.scaled(std::max(1, e.full.width() >> k), std::max(1, e.full.height() >> k),
-                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto kept = e.byHalvings.find(k);
+    if (kept != e.byHalvings.end()) {
+        e.lastUse[k] = ++clock;
+        return {kept->second, e.full, false};
+    }
+    if (budget <= 0) return {QImage(), e.full, true};
+
+    qint64 decodedPixels = 0;
+    const QImage image = Decoded(path, e.full, k, decodedPixels);
+    budget -= decodedPixels;
+    // A file whose header reads but whose pixels do not is not tried again at every placement.
+    e.undecodable = image.isNull();
+    if (e.undecodable) return {};
+    const QSize full = e.full;
     Keep(e, k, image);
-    EvictBeyondBudget();
-    return {image, e.full, false};
+    EvictBeyondBudget(); // may move the entries about
+    return {image, full, false};
 }
 
 void TPictureCache::Keep(Entry& e, int halvings, const QImage& image) {
     e.byHalvings[halvings] = image;
     e.lastUse[halvings] = ++clock;
-    keptPixels += Pixels(image.size());
+    keptBytes += image.sizeInBytes();
 }
 
 // The picture just kept is the most recently used, so it goes last; one picture larger than the
 // whole budget is kept alone.
 void TPictureCache::EvictBeyondBudget() {
-    while (keptPixels > kKeptPixels) {
+    while (keptBytes > kKeptBytes) {
         QString oldestPath;
         int oldestK = 0;
         quint64 oldest = std::numeric_limits<quint64>::max();
@@ -87,7 +100,7 @@ void TPictureCache::EvictBeyondBudget() {
             }
         if (count <= 1) return;
         Entry& e = entries[oldestPath];
-        keptPixels -= Pixels(e.byHalvings[oldestK].size());
+        keptBytes -= e.byHalvings[oldestK].sizeInBytes();
         e.byHalvings.erase(oldestK);
         e.lastUse.erase(oldestK);
         if (e.byHalvings.empty()) entries.remove(oldestPath);
@@ -97,5 +110,5 @@ void TPictureCache::EvictBeyondBudget() {
 void TPictureCache::Clear() {
     const std::lock_guard lock(mutex);
     entries.clear();
-    keptPixels = 0;
+    keptBytes = 0;
 }

@@ -12,9 +12,10 @@
 #include <mutex>
 
 // Pictures decoded for one document: each file once for each size it is drawn at, so that a
-// picture placed many times, or drawn again on every repaint, is read and decoded once. What is
-// kept is never much larger than the view shows it (halved as long as it stays at least that
-// large), and all that is kept stays within a pixel budget, the longest unused going first.
+// picture placed many times, or drawn again on every repaint, is read and decoded once. A picture
+// is decoded at about the size the view shows it (halved as long as it stays at least that large),
+// and only what is kept at that size stays in memory (a large BMP or JPEG shown small is never
+// held whole at all), all of it within a budget of bytes, the longest unused going first.
 class TPictureCache {
 public:
     struct Picture {
@@ -24,8 +25,8 @@ public:
     };
 
     // The picture at path, halved as often as halvings(full size) says. A picture not yet kept at
-    // that size is decoded when budget (pixels this render may still decode) is left, and its
-    // pixels are taken from the budget.
+    // that size is decoded when budget (pixels this render may still decode) is left, and the
+    // pixels its decoding took are taken from the budget.
     // Safe to call from several threads at once: the bands of one render share the cache.
     Picture Get(const QString& path, const std::function<int(QSize)>& halvings,
                 std::atomic<qint64>& budget);
@@ -33,10 +34,11 @@ public:
 
 private:
     struct Entry {
-        QDateTime stamp; // the file's time when decoded: a changed file is decoded again
-        QSize full;
+        QDateTime stamp; // the file's time when first seen: a changed file is looked at again
+        QSize full;      // from the file's header
         std::map<int, QImage> byHalvings;
         std::map<int, quint64> lastUse;
+        bool undecodable = false; // its header reads, its pixels do not
     };
 
     void Keep(Entry& e, int halvings, const QImage& image);
@@ -44,7 +46,7 @@ private:
 
     std::mutex mutex;
     QHash<QString, Entry> entries;
-    qint64 keptPixels = 0;
+    qint64 keptBytes = 0;
     quint64 clock = 0;
 };
 

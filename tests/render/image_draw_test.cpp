@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 // In the view of the render fixture a drawing point (x, y) lands on the pixel (10x + 50, 50 - 10y).
@@ -181,6 +185,32 @@ TEST_F(ImageDrawTest, ImageCopyWritesOnlyItsDestination) {
     EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", Path("no/such/folder/a.png")));
     EXPECT_FALSE(GetImageCopy(Pictures(), "pic.bmp", ""));
     EXPECT_EQ(Listing(), before);
+}
+
+// A write that fails half way (here: past a file-size limit) leaves the old destination whole.
+TEST_F(ImageDrawTest, ImageCopyThatCannotBeWrittenKeepsTheOldFile) {
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            noise.setPixel(x, y, qRgb(x * 7 ^ y * 13, x * y, x + y));
+    ASSERT_TRUE(noise.save(Path("dwg/noise.png")));
+    const QString dst = Written("old.bmp", QByteArray(1000, 'o'));
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool copied = GetImageCopy(Pictures(), "noise.png", dst);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(copied);
+    QFile kept(dst);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(1000, 'o'));
+    EXPECT_EQ(QDir(Path(".")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.bmp"});
 }
 
 // Pixels: the canvas scales, trims and turns what the surface asks for.

@@ -12,7 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -193,6 +195,81 @@ TEST_F(ImageLoadTest, RowsMissingFromACutBitmapAreBlank) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+}
+
+TEST_F(ImageLoadTest, SizeFromTheHeaderOnly) {
+    const struct {
+        QString path;
+        QSize size;
+    } rows[] = {
+        {Saved("a.bmp", "BMP", 7, 5), QSize(7, 5)},
+        {Saved("a.jpg", "JPEG", 9, 3), QSize(9, 3)},
+        {Written("no-pixels.png", PngClaiming(64, 32)), QSize(64, 32)}, // pixels not looked at
+        {Written("huge.png", PngClaiming(100000, 100000)), QSize()},
+        {Written("noise.png", QByteArray(300, '\x5a')), QSize()},
+        {Written("portable.png", QByteArray("P1\n2 2\n0 1\n1 0\n")), QSize()},
+        {dir.filePath("missing.png"), QSize()},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ImageFileSize(row.path), row.size) << row.path.toStdString();
+}
+
+// A w x h picture with gradients in every channel and a fine check pattern, the kind of detail
+// that sampling could lose.
+QImage Detailed(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, ((x / 2 + y / 2) % 2) * 64 + 96));
+    return img;
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+// Shown much smaller than its pixels, a picture is decoded at about the size shown: a BMP is
+// sampled (only what it samples is charged) and blends what it sampled, a JPEG decoded scaled, the
+// others decoded whole and smoothed down exactly as a whole decode would be.
+TEST_F(ImageLoadTest, ScaledLoadsAtTheSizeShown) {
+    const QSize full(400, 200), shown(50, 25);
+    const struct {
+        const char* name;
+        const char* format;
+        qint64 decoded;
+        int largestDifference; // from the whole picture smoothed down
+    } rows[] = {
+        {"a.bmp", "BMP", 200 * 100, 2},
+        {"a.png", "PNG", 400 * 200, 0},
+        {"a.tif", "TIFF", 400 * 200, 0},
+        {"a.jpg", "JPEG", 50 * 25, 4},
+    };
+    for (const auto& row : rows) {
+        const QString path = dir.filePath(row.name);
+        ASSERT_TRUE(Detailed(full.width(), full.height()).save(path, row.format));
+        qint64 decoded = -1;
+        const QImage scaled = LoadImageScaled(path, shown, decoded);
+        ASSERT_EQ(scaled.size(), shown) << row.name;
+        EXPECT_EQ(decoded, row.decoded) << row.name;
+        const QImage smoothed =
+            LoadImageFile(path).scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(LargestChannelDifference(scaled, smoothed), row.largestDifference) << row.name;
+    }
+    // Less than eight times smaller a BMP is decoded whole, as before.
+    qint64 decoded = 0;
+    const QString bmp = dir.filePath("a.bmp");
+    EXPECT_EQ(LoadImageScaled(bmp, QSize(100, 50), decoded),
+              LoadImageFile(bmp).scaled(100, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_EQ(decoded, 400 * 200);
+    EXPECT_TRUE(
+        LoadImageScaled(Written("noise.bmp", QByteArray(300, 'B')), shown, decoded).isNull());
 }
 
 TEST_F(ImageLoadTest, FileOverTheCapIsNotRead) {

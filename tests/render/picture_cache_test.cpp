@@ -60,6 +60,30 @@ TEST_F(PictureCacheTest, DecodesOncePerFileAndSize) {
     EXPECT_EQ(budget.load(), before);
 }
 
+// A large BMP shown small costs what its sampling read, not its pixels; a picture whose header
+// reads but whose pixels do not is tried once.
+TEST_F(PictureCacheTest, ChargesWhatDecodingTook) {
+    std::atomic<qint64> budget = 1000000;
+    const TPictureCache::Picture small =
+        cache.Get(Picture("dwg/big.bmp", 800, 400), Halvings(4), budget);
+    EXPECT_EQ(small.image.size(), QSize(50, 25));
+    EXPECT_EQ(small.full, QSize(800, 400));
+    EXPECT_EQ(budget.load(), 1000000 - 200 * 100); // four samples a pixel either way
+
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            noise.setPixel(x, y, qRgb(x * 7 ^ y * 13, x * y, x + y));
+    const QString png = Path("dwg/cut.png");
+    ASSERT_TRUE(noise.save(png, "PNG"));
+    QFile cut(png);
+    ASSERT_TRUE(cut.resize(cut.size() / 2)); // the header, half the pixels
+    budget = 1000000;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(cache.Get(png, Halvings(0), budget).image.isNull());
+    EXPECT_EQ(budget.load(), 1000000 - 300 * 300);
+}
+
 // A picture drawn much smaller than its pixels is kept, and drawn, at the size it is shown.
 TEST_F(PictureCacheTest, ASurfaceDrawsThePictureAtTheSizeShown) {
     Picture("dwg/big.png", 400, 200);
