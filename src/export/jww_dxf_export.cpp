@@ -489,10 +489,10 @@ void TJwwDxfExport::DxfBlockVports() {
             if (IsBmText(e.str)) return;
             const double t = VecAngle(e.end_x - e.start_x, e.end_y - e.start_y) + M_PI / 2;
             const double ux = e.dSizeY * std::cos(t), uy = e.dSizeY * std::sin(t);
-            for (const auto& [x, y] : {std::pair{e.start_x, e.start_y},
-                                       {e.end_x, e.end_y},
-                                       {e.end_x + ux, e.end_y + uy},
-                                       {e.start_x + ux, e.start_y + uy}})
+            // Copies: a pair built from the packed record's fields would bind to them unaligned.
+            const double sx = e.start_x, sy = e.start_y, ex = e.end_x, ey = e.end_y;
+            for (const auto& [x, y] :
+                 {std::pair{sx, sy}, {ex, ey}, {ex + ux, ey + uy}, {sx + ux, sy + uy}})
                 widen(e.att, x, y);
         };
         const auto arc = [&](const TEntJwwAttr& a, double cx, double cy, double r, double h,

@@ -163,6 +163,26 @@ TEST_F(JwwDxfExportTest, BlocksInLaterFramesAndSxfEndMarks) {
     EXPECT_EQ(inserted, QStringList({"A", "_TRANS_TMARKER3", "_TRANS_TMARKER3"}));
 }
 
+// A text inside a block widens the viewport of its group in paper space by the corners of its
+// box, read from the packed text record (once bound unaligned, which the sanitizer stops at).
+TEST_F(JwwDxfExportTest, ATextInABlockOnPaper) {
+    TJwwData d;
+    d.DataDefaultSet();
+    ASSERT_TRUE(d.AddBlkDef(0, 0, 0, 1, 1, 0, 0, 4, "名札"));
+    ASSERT_TRUE(d.AddBlkMoji(0, 0, 0, 0, 1, 1, 0, 0, 0, 10, 10, 40, 10, 3, 3, 0, 0,
+                             QStringLiteral("ＭＳ ゴシック"), QStringLiteral("会議室")));
+    d.AddBlkDefPost(0);
+    ASSERT_TRUE(d.AddEntBlock(0, 0, 0, 1, 1, 0, 0, 0, 100, 100, 1, 1, 0));
+    ASSERT_TRUE(d.AddEntPost());
+    TDxfExportSettings settings;
+    settings.DxfSpaceMode = 1;
+    const QJsonObject s =
+        Export([&](const QString& p) { return JwwFileOutDXF(d, p, 2, settings); }, 2);
+    const QJsonArray block = s["blocks"].toObject()["名札"].toArray();
+    ASSERT_EQ(block.size(), 1);
+    EXPECT_EQ(block[0]["text"], "会議室");
+}
+
 TEST_F(JwwDxfExportTest, ASecondExportWritesTheSameFile) {
     TJwwData d;
     ASSERT_TRUE(d.FileIn(kExamples + "floor_plan.jww"));
