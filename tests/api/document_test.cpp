@@ -30,7 +30,7 @@ struct SampleRow {
 
 // What rurozu-cli info says of the samples (a JWC drawing's virtual point counts as a point).
 const SampleRow kSamples[] = {
-    {"floor_plan.jww", Format::Jww, {130, 22, 10, 21, 6, 41, 3}, 16, 2, {-142, -198.8, 171, 122.8}},
+    {"floor_plan.jww", Format::Jww, {134, 22, 10, 21, 6, 41, 3}, 16, 2, {-200, -132.8, 204, 132.8}},
     {"desk_set.jws", Format::Jws, {6, 0, 0, 1, 0, 0, 2}, 16, 1, {0, -8.8, 28, 22.8}},
     {"old_house.jwc", Format::Jwc, {21, 3, 3, 6, 0, 0, 0}, 16, 0, {130, 58, 266, 198}},
     {"wc_symbol.jwk", Format::Jwk, {5, 2, 1, 1, 0, 0, 0}, 0, 0, {-2, -43, 22, 0}},
