@@ -440,8 +440,8 @@ void DefineDocument(py::module_& m) {
             "Draws the drawing as the viewer draws it into path: a PNG of size (width, height) "
             "pixels, of the whole drawing or of window (x1, y1, x2, y2 in drawing coordinates, "
             "as large as it fits); or, when path ends in .pdf or .svg, one page of the drawing's "
-            "paper at true scale (fit_page=True fits the drawing to the page). path is replaced "
-            "only by a complete file.")
+            "paper at true scale (fit_page=True fits the drawing to the page, a window fits "
+            "the window to it). path is replaced only by a complete file.")
         .def(
             "save",
             [](const rurozu::Document& d, const std::filesystem::path& path,

@@ -74,8 +74,9 @@ struct OpenOptions {
 struct RenderOptions {
     // The image in pixels, 1..16384 each. Not for PDF and SVG, whose page is the drawing's paper.
     int width = 1600, height = 1200;
-    // The part of the drawing to show, as large as it fits the image as the viewer zooms to a
-    // window; the whole drawing as the viewer shows it after opening when none is given.
+    // The part of the drawing to show, as large as it fits the image or the page as the viewer
+    // zooms to a window; the whole drawing as the viewer shows it after opening when none is
+    // given.
     std::optional<Window> window = std::nullopt;
     // PDF and SVG: the drawing fitted to the page instead of at true scale.
     bool fit_page = false;

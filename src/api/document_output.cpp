@@ -37,6 +37,13 @@ void RefuseOverwrite(const Document::Impl& d, const QString& out) {
                               ToQt(d.path));
 }
 
+const Window& CheckedWindow(const Window& w) {
+    if (!std::isfinite(w.x1) || !std::isfinite(w.y1) || !std::isfinite(w.x2) ||
+        !std::isfinite(w.y2))
+        throw InvalidArgument(QStringLiteral("the window must be given in finite numbers"));
+    return w;
+}
+
 TViewState ViewFor(const Document::Impl& d, const RenderOptions& o) {
     const auto fits = [](int side) { return side >= 1 && side <= kMaxSide; };
     if (!fits(o.width) || !fits(o.height))
@@ -45,10 +52,7 @@ TViewState ViewFor(const Document::Impl& d, const RenderOptions& o) {
                                   .arg(o.height)
                                   .arg(kMaxSide));
     if (!o.window) return TViewState::Fitted(o.width, o.height, d.view.extents);
-    const Window& w = *o.window;
-    if (!std::isfinite(w.x1) || !std::isfinite(w.y1) || !std::isfinite(w.x2) ||
-        !std::isfinite(w.y2))
-        throw InvalidArgument(QStringLiteral("the window must be given in finite numbers"));
+    const Window& w = CheckedWindow(*o.window);
     // As the viewer zooms to a window the user drags.
     TViewState view;
     view.ViewW = o.width;
@@ -112,13 +116,19 @@ void Document::render(const std::string& path, const RenderOptions& options) con
     RefuseOverwrite(*impl_, out);
     const std::optional<TVectorFormat> vector = VectorFormatOf(out);
     if (!vector) return SavePng(Rendered(*impl_, options), out);
-    if (options.window)
-        throw InvalidArgument(
-            QStringLiteral("a window is for images; a PDF or SVG page has its paper's size"));
+    std::optional<TPaperFrame> window;
+    if (options.window) {
+        if (options.fit_page)
+            throw InvalidArgument(
+                QStringLiteral("fit_page and a window each choose what the page shows"));
+        const Window& w = CheckedWindow(*options.window);
+        window = TPaperFrame{w.x1, w.y1, w.x2, w.y2};
+    }
     NeedGui();
     QString why;
     if (!SaveVectorPage(*impl_->doc, impl_->view, out, *vector,
-                        options.fit_page ? TPageScale::Fit : TPageScale::TrueScale, why))
+                        options.fit_page ? TPageScale::Fit : TPageScale::TrueScale, why,
+                        TPageColours::AsDrawing, window))
         throw CannotWrite(out, why);
 }
 

@@ -1,6 +1,5 @@
 #include "app/file_drop.h"
 
-#include "common/file_utils.h"
 #include "render/jw_kinds.h"
 
 #include <QDropEvent>
@@ -12,7 +11,7 @@ QString DroppedDrawing(const QMimeData* data) {
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
-        if (JwKindOf(path) && FileThere(path)) return path;
+        if (JwKindOfFile(path)) return path;
     }
     return {};
 }

@@ -44,11 +44,11 @@ int DxfVersionOf(const QString& filter) {
 
 TOutputMenu::TOutputMenu(QMenu* fileMenu, QWidget* window, TContext context)
     : QObject(window), window_(window), context_(std::move(context)) {
-    PrintAction = fileMenu->addAction(QStringLiteral("印刷(&P)..."));
+    PrintAction = fileMenu->addAction(tr("印刷(&P)..."));
     PreviewAction = fileMenu->addAction(tr("印刷プレビュー(&V)..."));
-    PdfAction = fileMenu->addAction(QStringLiteral("PDFに書き出し(&E)..."));
-    DxfAction = fileMenu->addAction(QStringLiteral("DXFに書き出し(&D)..."));
-    FitAction = fileMenu->addAction(QStringLiteral("用紙に合わせる(&T)"));
+    PdfAction = fileMenu->addAction(tr("PDFに書き出し(&E)..."));
+    DxfAction = fileMenu->addAction(tr("DXFに書き出し(&D)..."));
+    FitAction = fileMenu->addAction(tr("用紙に合わせる(&T)"));
     FitAction->setCheckable(true);
     connect(PrintAction, &QAction::triggered, this, &TOutputMenu::PrintClick);
     connect(PreviewAction, &QAction::triggered, this, &TOutputMenu::PreviewClick);
@@ -113,7 +113,7 @@ bool TOutputMenu::ExportPdf(const QString& fn) {
     QString error;
     if (SaveVectorPage(*doc, context_.view(), fn, TVectorFormat::Pdf, PageScale(), error))
         return true;
-    context_.message(QStringLiteral("PDFを書き出せませんでした：") + error);
+    context_.message(tr("PDFを書き出せませんでした：") + error);
     return false;
 }
 
@@ -124,7 +124,7 @@ bool TOutputMenu::ExportDxf(const QString& fn, int version) {
     settings.refVars = context_.view().refVars;
     QString error;
     if (ExportDocumentDxf(*doc, context_.fileName(), fn, version, settings, error)) return true;
-    context_.message(QStringLiteral("DXFを書き出せませんでした：") + error);
+    context_.message(tr("DXFを書き出せませんでした：") + error);
     return false;
 }
 

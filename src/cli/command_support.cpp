@@ -30,7 +30,7 @@ int UsageError(const QString& message, const char* usage, QTextStream& err) {
 }
 
 int CheckDrawingFile(const QString& path, QTextStream& err) {
-    const TJwKind* kind = JwKindOf(path);
+    const TJwKind* kind = JwKindOfFile(path);
     if (!kind) {
         err << "rurozu-cli: unknown file type of " << path
             << " (expected .jww, .jws, .jwc or .jwk)\n";

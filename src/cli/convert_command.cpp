@@ -279,7 +279,7 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& path = files[0];
     const QString& outPath = files[1];
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
-    const TJwKind& kind = *JwKindOf(path);
+    const TJwKind& kind = *JwKindOfFile(path);
     const TConversion* conversion = ConversionOf(kind.kind, outPath);
     if (!conversion)
         return Refuse(QStringLiteral("cannot convert a %1 into \"%2\"")

@@ -54,7 +54,7 @@ QJsonObject HitJson(const QString& path, const TDrawingItem& item, const TLayerT
 bool FindIn(const QString& path, const TTextPattern& pattern, int& hits, QTextStream& out,
             QTextStream& err) {
     if (CheckDrawingFile(path, err) != kExitOk) return false;
-    const TJwKind& kind = *JwKindOf(path);
+    const TJwKind& kind = *JwKindOfFile(path);
     const std::unique_ptr<TJwDocument> doc = kind.make(QString());
     if (!doc->FileCheck(path)) {
         err << "rurozu-cli: " << path << " is not a " << kind.noun << " of a known version\n";

@@ -68,7 +68,7 @@ int RunInfo(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     const QString& path = files.constFirst();
     if (const int code = CheckDrawingFile(path, err); code != kExitOk) return code;
-    const TJwKind& kind = *JwKindOf(path);
+    const TJwKind& kind = *JwKindOfFile(path);
     QString lastError;
     const TOpenResult result = WriteInfo(kind, path, parser.isSet(entities), out, lastError);
     out.flush(); // the description before the message about it

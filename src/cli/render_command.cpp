@@ -92,7 +92,7 @@ QString WritePng(const QString& outPath, const QImage& image) {
 // for what could not be read.
 int ReportOpen(const TJwFileUse& r, const QString& path, QTextStream& err) {
     if (r.result == TOpenResult::Unrecognised) {
-        err << "rurozu-cli: " << path << " is not a " << JwKindOf(path)->noun
+        err << "rurozu-cli: " << path << " is not a " << JwKindOfFile(path)->noun
             << " of a known version\n";
         return kExitCannotOpen;
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kVtens = 101, kMojiTypes = 12, kGroups = 16, kLayers = 256;
+constexpr int kVtens = 101, kGroups = 16, kLayers = 256;
 constexpr int kDrawWidth = 518;
 
 // Pen, width, height and spacing in 0.1 mm of text types 1..10; types 0 and 11 are empty.

@@ -35,6 +35,15 @@ int JwFileKindOf(const QString& path) {
     return k ? k->kind : kJwNone;
 }
 
+const TJwKind* JwKindOfFile(const QString& path) {
+    if (const TJwKind* k = JwKindOf(path)) return k;
+    if (!ExtOf(path).isEmpty() || !FileThere(path)) return nullptr;
+    for (const TJwKind& k : kKinds) {
+        if (k.make(QString())->FileCheck(path)) return &k;
+    }
+    return nullptr;
+}
+
 TJwDocuments MakeJwDocuments(const QString& imageFolder) {
     TJwDocuments docs;
     for (const TJwKind& k : kKinds) {

@@ -27,6 +27,10 @@ struct TJwKind {
 const TJwKind* JwKindOf(const QString& path);
 // The kind number of a file by its extension; kJwNone for any other extension.
 int JwFileKindOf(const QString& path);
+// The kind of a file to open: by its extension, or, for a file without one (as desktops hand
+// over files they know by their first bytes), the first kind whose header check it passes;
+// nullptr when neither tells.
+const TJwKind* JwKindOfFile(const QString& path);
 
 // A document of every kind, at index kind - 1.
 using TJwDocuments = std::array<std::unique_ptr<TJwDocument>, 4>;

@@ -93,7 +93,7 @@ QImage RenderDocument(const TJwDocument& doc, const TDocumentView& v,
 TJwFileUse UseJwFile(const QString& fn,
                      const std::function<void(const TJwDocument&, TDocumentView&)>& use) {
     TJwFileUse r;
-    const TJwKind* kind = JwKindOf(fn);
+    const TJwKind* kind = JwKindOfFile(fn);
     if (!kind) return r;
     const TTempFolder images;
     const std::unique_ptr<TJwDocument> doc = kind->make(images.Path());

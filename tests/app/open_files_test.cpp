@@ -130,10 +130,9 @@ TEST_F(OpenFilesTest, WindowAndToolAlike) {
          "is not a JWK symbol of a known version"},
         {"plan.txt", drawing, none, notJw, 2, "unknown file type", 2, "unknown file type"},
         {"plan.jww.bak", drawing, none, notJw, 2, "unknown file type", 2, "unknown file type"},
-        // A file without extension is known by its first bytes in the window, as the desktop
-        // knows it; the tool wants the extension, and says so.
-        {"plan", drawing, jww, "", 2, "unknown file type", 2, "unknown file type"},
-        {"old_house", oldDrawing, jwc, "", 2, "unknown file type", 2, "unknown file type"},
+        // A file without extension is known by its first bytes, as the desktop knows it.
+        {"plan", drawing, jww, "", 0, "\"read\": true", 0, ""},
+        {"old_house", oldDrawing, jwc, "", 0, "\"read\": true", 0, ""},
         {"notes", "A text file, not a drawing.\n", none,
          QStringLiteral("拡張子がなく、内容からもJw_cadの図面とは分かりません"), 2,
          "unknown file type", 2, "unknown file type"},

@@ -210,6 +210,10 @@ def test_renders_images_windows_and_pages(tmp_path):
     assert (tmp_path / "page.pdf").read_bytes().startswith(b"%PDF-")
     doc.render(str(tmp_path / "page.svg"), fit_page=True)
     assert b"<svg" in (tmp_path / "page.svg").read_bytes()[:400]
+    doc.render(tmp_path / "sheet.svg")
+    doc.render(tmp_path / "detail.svg", window=(x1, y1, (x1 + x2) / 2, y2))
+    assert b"<svg" in (tmp_path / "detail.svg").read_bytes()[:400]
+    assert (tmp_path / "detail.svg").read_bytes() != (tmp_path / "sheet.svg").read_bytes()
 
 
 @pytest.mark.parametrize("sample,version", [("floor_plan.jww", None), ("floor_plan.jww", 600),

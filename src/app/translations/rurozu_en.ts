@@ -8,10 +8,6 @@
         <translation>Out of memory or the file is damaged. Opening the data read so far.</translation>
     </message>
     <message>
-        <source>ファイルが見つかりません：</source>
-        <translation>File not found: </translation>
-    </message>
-    <message>
         <source>Jw_cadファイル(*.jw*)</source>
         <translation>Jw_cad files (*.jw*)</translation>
     </message>
@@ -83,6 +79,14 @@
         <source>[文字検索]描画中です</source>
         <translation>[Search] Drawing...</translation>
     </message>
+    <message>
+        <source>用紙枠を表示(&amp;S)</source>
+        <translation>&amp;Sheet Frame</translation>
+    </message>
+    <message>
+        <source>図面を開くには、ファイルメニューの「開く」を選ぶか、図面のファイルをここへドロップしてください。</source>
+        <translation>To open a drawing, choose “Open” in the File menu or drop a drawing file here.</translation>
+    </message>
 </context>
 <context>
     <name>THelpTexts</name>
@@ -123,7 +127,7 @@
     </message>
     <message>
         <source>ファイルの状態に戻す</source>
-        <translation>Back to the file's states</translation>
+        <translation>Back to the file&apos;s states</translation>
     </message>
     <message>
         <source>書込</source>
@@ -179,6 +183,94 @@
     <message>
         <source>点</source>
         <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenProblem</name>
+    <message>
+        <source>JW_CAD図面ファイル（.jwc）</source>
+        <translation>JW_CAD drawing (.jwc)</translation>
+    </message>
+    <message>
+        <source>JW_CAD図形ファイル（.jwk）</source>
+        <translation>JW_CAD symbol (.jwk)</translation>
+    </message>
+    <message>
+        <source>Jw_cad図面ファイル（.jww）</source>
+        <translation>Jw_cad drawing (.jww)</translation>
+    </message>
+    <message>
+        <source>Jw_cad図形ファイル（.jws）</source>
+        <translation>Jw_cad figure (.jws)</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>フォルダーです。図面のファイルを選んでください。</source>
+        <translation>This is a folder. Please choose a drawing file.</translation>
+    </message>
+    <message>
+        <source>拡張子がなく、内容からもJw_cadの図面とは分かりません。</source>
+        <translation>The file has no extension, and its contents are not those of a Jw_cad drawing.</translation>
+    </message>
+    <message>
+        <source>Jw_cadのファイルではありません（開けるのは .jww .jws .jwc .jwk です）。</source>
+        <translation>Not a Jw_cad file (the viewer opens .jww, .jws, .jwc and .jwk).</translation>
+    </message>
+    <message>
+        <source>読み込めません（%1）。</source>
+        <translation>Cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>空のファイルです。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>%1ではないか、対応していない版のファイルです。</source>
+        <translation>Not a %1, or of a version the viewer does not know.</translation>
+    </message>
+    <message>
+        <source>次のファイルを開けませんでした：
+%1
+
+%2</source>
+        <translation>The following file could not be opened:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputMenu</name>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>PDFに書き出し(&amp;E)...</source>
+        <translation>&amp;Export as PDF...</translation>
+    </message>
+    <message>
+        <source>DXFに書き出し(&amp;D)...</source>
+        <translation>Export as &amp;DXF...</translation>
+    </message>
+    <message>
+        <source>用紙に合わせる(&amp;T)</source>
+        <translation>Fi&amp;t to Paper</translation>
+    </message>
+    <message>
+        <source>PDFを書き出せませんでした：</source>
+        <translation>The PDF could not be written: </translation>
+    </message>
+    <message>
+        <source>DXFを書き出せませんでした：</source>
+        <translation>The DXF could not be written: </translation>
     </message>
 </context>
 <context>
