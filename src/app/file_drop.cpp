@@ -1,5 +1,6 @@
 #include "app/file_drop.h"
 
+#include "common/file_utils.h"
 #include "render/jw_kinds.h"
 
 #include <QDropEvent>
@@ -11,7 +12,7 @@ QString DroppedDrawing(const QMimeData* data) {
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
-        if (JwKindOfFile(path)) return path;
+        if (JwKindOfFile(path) && FileThere(path)) return path;
     }
     return {};
 }

@@ -17,8 +17,12 @@ QString TWindowDocuments::CurFileName() const {
 }
 
 int TWindowDocuments::KindOf(const QString& fn) const {
-    const TJwKind* kind = JwKindOfFile(fn);
-    return kind ? kind->kind : kJwNone;
+    if (const int kind = JwFileKindOf(fn); kind != kJwNone) return kind;
+    if (!ExtOf(fn).isEmpty() || !FileThere(fn)) return kJwNone;
+    for (int kind = kJwJwc; kind <= kJwJws; ++kind) {
+        if (TJwDocument* doc = Document(kind); doc && doc->FileCheck(fn)) return kind;
+    }
+    return kJwNone;
 }
 
 TOpenResult TWindowDocuments::Open(const QString& fn) {
