@@ -1,35 +1,19 @@
 #include "api/api_errors.h"
 
-#include "cli/command_support.h"
-
-#include <QTextStream>
+#include "render/drawing_file_check.h"
 
 namespace rurozu_api {
-
-namespace {
-
-// The command-line tool's messages begin with its name and end with a line break.
-QString WithoutProgramName(QString message) {
-    static const QString kPrefix = QStringLiteral("rurozu-cli: ");
-    if (message.startsWith(kPrefix)) message.remove(0, kPrefix.size());
-    return message.trimmed();
-}
-
-} // namespace
 
 rurozu::Error MakeError(rurozu::ErrorKind kind, const QString& message) {
     return rurozu::Error(kind, message.toStdString());
 }
 
 std::optional<rurozu::Error> OpenProblem(const QString& path) {
-    QString said;
-    QTextStream err(&said);
-    const int code = CheckDrawingFile(path, err);
-    if (code == kExitOk) return std::nullopt;
-    err.flush();
-    return MakeError(code == kExitUsage ? rurozu::ErrorKind::UnknownFormat
-                                        : rurozu::ErrorKind::CannotOpen,
-                     WithoutProgramName(said));
+    const TDrawingFileCheck check = CheckDrawingFileOpens(path);
+    if (check.problem == TFileProblem::None) return std::nullopt;
+    return MakeError(check.problem == TFileProblem::UnknownKind ? rurozu::ErrorKind::UnknownFormat
+                                                                : rurozu::ErrorKind::CannotOpen,
+                     check.message);
 }
 
 rurozu::Error NotADrawing(const QString& path, const char* noun) {
