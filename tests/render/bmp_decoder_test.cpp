@@ -15,7 +15,7 @@ namespace {
 
 // A BMP written field by field, so that every header kind and pixel packing can be made,
 // including the ones no encoder writes.
-struct BmpSpec {
+struct BmpLayout {
     int headerBytes = 40; // 12, 40, 52, 56, 108, 124 (or anything, for hostile files)
     int width = 5, height = 3;
     bool topDown = false;
@@ -40,7 +40,7 @@ std::uint32_t Value(int x, int y) {
     return std::uint32_t(x * 37 + y * 101 + (x ^ y) * 7919) * 2654435761u;
 }
 
-QByteArray MakeBmp(const BmpSpec& s) {
+QByteArray MakeBmp(const BmpLayout& s) {
     QByteArray info;
     const bool core = s.headerBytes == 12;
     Put32(info, std::uint32_t(s.headerBytes));
@@ -122,7 +122,7 @@ void ExpectSamePixels(const QImage& ours, const QImage& platform, const char* wh
 TEST(BmpDecoderTest, ReadWholeEveryUncompressedKindAsThePlatformDoes) {
     const struct {
         const char* what;
-        BmpSpec spec;
+        BmpLayout layout;
     } rows[] = {
         {"1 bit", {.width = 13, .bits = 1, .colours = 2}},
         {"4 bits", {.width = 7, .bits = 4, .colours = 16}},
@@ -143,7 +143,7 @@ TEST(BmpDecoderTest, ReadWholeEveryUncompressedKindAsThePlatformDoes) {
         {"oldest header, 8 bits", {.headerBytes = 12, .bits = 8, .colours = 256}},
     };
     for (const auto& row : rows) {
-        const QByteArray bmp = MakeBmp(row.spec);
+        const QByteArray bmp = MakeBmp(row.layout);
         const QImage platform = QImage::fromData(bmp, "BMP");
         ASSERT_FALSE(platform.isNull()) << row.what;
         EXPECT_EQ(SizeOf(bmp), platform.size()) << row.what;
