@@ -165,12 +165,8 @@ int Convert(const TJwKind& kind, const QString& path, const QString& outPath, co
 
 // What convert hands on to the command that makes each output: the layers to hide and the
 // colours of a page.
-QStringList PassedOn(const QCommandLineParser& parser, const QCommandLineOption& colorOption,
-                     const QCommandLineOption& monoOption) {
-    QStringList options = HideArguments(parser);
-    if (parser.isSet(colorOption)) options << QStringLiteral("--color");
-    if (parser.isSet(monoOption)) options << QStringLiteral("--mono");
-    return options;
+QStringList PassedOn(const QCommandLineParser& parser) {
+    return HideArguments(parser) + PageColourArguments(parser);
 }
 
 // The outputs that can leave layers out.
@@ -179,8 +175,7 @@ const QStringList kHidingFormats = {QStringLiteral("pdf"), QStringLiteral("svg")
 
 int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
           const QCommandLineOption& outOption, const QCommandLineOption& jobsOption,
-          const QCommandLineOption& forceOption, const QCommandLineOption& colorOption,
-          const QCommandLineOption& monoOption, QTextStream& err) {
+          const QCommandLineOption& forceOption, QTextStream& err) {
     TBatchConvert batch;
     batch.format = parser.value(toOption).toLower();
     batch.outDir = parser.value(outOption);
@@ -196,11 +191,9 @@ int Batch(const QCommandLineParser& parser, const QCommandLineOption& toOption,
                       err);
     if (batch.inputs.isEmpty())
         return UsageError(QStringLiteral("name the drawings or folders to convert"), kUsage, err);
-    batch.options = PassedOn(parser, colorOption, monoOption);
-    if (parser.isSet(colorOption) && parser.isSet(monoOption))
-        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
-    if ((parser.isSet(colorOption) || parser.isSet(monoOption)) && batch.format != u"pdf" &&
-        batch.format != u"svg")
+    batch.options = PassedOn(parser);
+    if (QString why; !PageColoursOf(parser, why)) return UsageError(why, kUsage, err);
+    if (!PageColourArguments(parser).isEmpty() && batch.format != u"pdf" && batch.format != u"svg")
         return UsageError(QStringLiteral("--color and --mono are for --to pdf and svg"), kUsage,
                           err);
     if (!HideArguments(parser).isEmpty() && !kHidingFormats.contains(batch.format))
@@ -254,15 +247,11 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
         QStringLiteral("N"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replaces outputs that exist already."));
-    const QCommandLineOption colorOption(QStringLiteral("color"),
-                                         QStringLiteral("PDF and SVG pages in the print colours."));
-    const QCommandLineOption monoOption(QStringLiteral("mono"),
-                                        QStringLiteral("PDF and SVG pages in black and white."));
-    for (const QCommandLineOption* o :
-         {&dxfOption, &spaceOption, &joinOption, &dimOption, &toOption, &outOption, &jobsOption,
-          &forceOption, &colorOption, &monoOption})
+    for (const QCommandLineOption* o : {&dxfOption, &spaceOption, &joinOption, &dimOption,
+                                        &toOption, &outOption, &jobsOption, &forceOption})
         parser.addOption(*o);
     parser.addOption(HideOption());
+    parser.addOptions(PageColourOptions());
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
     if (!parser.parse(args)) return UsageError(parser.errorText(), kUsage, err);
@@ -270,8 +259,7 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (QString why; !ReadHiddenLayers(parser, output.hidden, why))
         return UsageError(why, kUsage, err);
     if (parser.isSet(toOption) || parser.isSet(outOption))
-        return Batch(parser, toOption, outOption, jobsOption, forceOption, colorOption, monoOption,
-                     err);
+        return Batch(parser, toOption, outOption, jobsOption, forceOption, err);
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(QStringLiteral("convert takes a drawing and an output file"), kUsage,
@@ -290,7 +278,7 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     output.write = conversion->write;
     if (!output.hidden.empty() && output.write != TWrite::Dxf && output.write != TWrite::Page)
         return Refuse(QStringLiteral("--hide applies to PDF, SVG, PNG and DXF outputs"), err);
-    if ((parser.isSet(colorOption) || parser.isSet(monoOption)) && output.write != TWrite::Page)
+    if (!PageColourArguments(parser).isEmpty() && output.write != TWrite::Page)
         return UsageError(QStringLiteral("--color and --mono are for PDF and SVG pages"), kUsage,
                           err);
     const bool dxf = output.write == TWrite::Dxf;
@@ -325,8 +313,8 @@ int RunConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!why.isEmpty()) return Refuse(why, err);
     // A page is what render writes of the drawing.
     if (output.write == TWrite::Page)
-        return RunRender(QStringList{QStringLiteral("render")} +
-                             PassedOn(parser, colorOption, monoOption) + QStringList{path, outPath},
+        return RunRender(QStringList{QStringLiteral("render")} + PassedOn(parser) +
+                             QStringList{path, outPath},
                          out, err);
     return Convert(kind, path, outPath, output, err);
 }

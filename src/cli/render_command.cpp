@@ -207,12 +207,6 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     const QCommandLineOption fitOption(
         QStringLiteral("fit"),
         QStringLiteral("PDF and SVG: the drawing fitted to the page instead of at true scale."));
-    const QCommandLineOption colorOption(
-        QStringLiteral("color"),
-        QStringLiteral("PDF and SVG: in the print colours, whatever the drawing says."));
-    const QCommandLineOption monoOption(
-        QStringLiteral("mono"),
-        QStringLiteral("PDF and SVG: in black and white, whatever the drawing says."));
     const QCommandLineOption sheetFrameOption(
         QStringLiteral("sheet-frame"),
         QStringLiteral("PNG: outline the sheet the drawing prints on."));
@@ -221,8 +215,8 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
         QStringLiteral("Only this rectangle of the drawing (millimetres, as info gives the "
                        "extents), fitted into the output as the viewer fits a zoom window."),
         QStringLiteral("X1,Y1,X2,Y2"));
-    parser.addOptions({sizeOption, fitOption, colorOption, monoOption, sheetFrameOption,
-                       windowOption, HideOption()});
+    parser.addOptions({sizeOption, fitOption, sheetFrameOption, windowOption, HideOption()});
+    parser.addOptions(PageColourOptions());
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The drawing."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write: PDF or SVG by its extension, "
@@ -243,12 +237,13 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                           kUsage, err);
     std::vector<int> hidden;
     if (QString why; !ReadHiddenLayers(parser, hidden, why)) return UsageError(why, kUsage, err);
-    if (!vector && (parser.isSet(colorOption) || parser.isSet(monoOption)))
+    if (!vector && !PageColourArguments(parser).isEmpty())
         return UsageError(
             QStringLiteral("--color and --mono are for PDF and SVG; a PNG shows the screen's pens"),
             kUsage, err);
-    if (parser.isSet(colorOption) && parser.isSet(monoOption))
-        return UsageError(QStringLiteral("give --color or --mono, not both"), kUsage, err);
+    QString colourProblem;
+    const std::optional<TPageColours> colours = PageColoursOf(parser, colourProblem);
+    if (!colours) return UsageError(colourProblem, kUsage, err);
     if (vector && parser.isSet(sheetFrameOption))
         return UsageError(
             QStringLiteral("--sheet-frame is for PNG; a PDF or SVG page is the sheet"), kUsage,
@@ -280,11 +275,8 @@ int RunRender(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     if (const QString why = WriteProblem(outPath); !why.isEmpty())
         return CannotWrite(outPath, why, err);
     if (vector) {
-        const TPageColours colours = parser.isSet(colorOption)  ? TPageColours::Colour
-                                     : parser.isSet(monoOption) ? TPageColours::Mono
-                                                                : TPageColours::AsDrawing;
         const TPageChoices page{parser.isSet(fitOption) ? TPageScale::Fit : TPageScale::TrueScale,
-                                colours, hidden, window};
+                                *colours, hidden, window};
         return RenderVector(path, outPath, *vector, page, err);
     }
     const TPngChoices png{size, hidden, parser.isSet(sheetFrameOption), window};
