@@ -222,14 +222,15 @@ QSet<quint64> CyclicRefs(const TDXFmodel& m, const TDxfPointBlocks& points) {
     return cyclic;
 }
 
-// References to definitions that do not exist become -1, which the writer leaves out.
-int CutMissingRefs(TDXF_Entities& e, int n) {
+// Sets every definition reference of e's block references and dimensions that cuts says to cut
+// to -1, which the writer leaves out; how many it set.
+template <class CutFn>
+int CutRefs(TDXF_Entities& e, CutFn cuts) {
     int cut = 0;
     const auto repair = [&](int& bln) {
-        if (bln != -1 && (bln < 0 || bln >= n)) {
-            bln = -1;
-            ++cut;
-        }
+        if (!cuts(bln)) return;
+        bln = -1;
+        ++cut;
     };
     for (TDXF_Block& b : e.Block)
         repair(b.bln);
@@ -238,20 +239,16 @@ int CutMissingRefs(TDXF_Entities& e, int n) {
     return cut;
 }
 
+// References to definitions that do not exist.
+int CutMissingRefs(TDXF_Entities& e, int n) {
+    return CutRefs(e, [n](int bln) { return bln != -1 && (bln < 0 || bln >= n); });
+}
+
 // Leaves out every reference of definition k that closes a cycle: block references and
 // dimensions lose their definition, points are taken out of the drawing order.
 int CutCyclicRefs(TDXFmodel& m, const TDxfPointBlocks& points, const QSet<quint64>& cyclic, int k) {
     TDXF_Entities& e = m.deBlockDef[k].dm;
-    int cut = 0;
-    const auto repair = [&](int& bln) {
-        if (!cyclic.contains(Pair(k, bln))) return;
-        bln = -1;
-        ++cut;
-    };
-    for (TDXF_Block& b : e.Block)
-        repair(b.bln);
-    for (TDXF_Dimension& d : e.Dim)
-        repair(d.bln);
+    int cut = CutRefs(e, [&](int bln) { return cyclic.contains(Pair(k, bln)); });
     cut += int(e.No.removeIf([&](const TDXF_EntNo& n) {
         return n.tp == TDXF_Kind<TDXF_Ten>::tp && n.no >= 0 && n.no < e.Ten.size() &&
                cyclic.contains(Pair(k, points.Of(e.Ten[n.no])));
